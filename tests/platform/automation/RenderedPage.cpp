@@ -52,9 +52,17 @@ void readLayout(const std::string& xhtml, RenderedDocument& document) {
 RenderedDocument render(const std::string& docx, const std::string& folder) {
     RenderedDocument document;
     std::string profile = "-env:UserInstallation=file://" + folder + "/libreoffice-profile";
-    wordproctest::ProgramOutput converted = wordproctest::runCapturing(
-        {"libreoffice", profile, "--headless", "--convert-to", "pdf", "--outdir", folder, docx});
     std::string pdf = folder + "/" + std::filesystem::path(docx).stem().string() + ".pdf";
+    // A LibreOffice that sets up a new profile while the machine is busy now and then dies on start
+    // ("Unspecified Application Error") before it reads the document; a second start finds the
+    // profile made and converts. A document LibreOffice cannot read fails both times.
+    wordproctest::ProgramOutput converted;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        converted = wordproctest::runCapturing(
+            {"libreoffice", profile, "--headless", "--convert-to", "pdf", "--outdir", folder, docx});
+        if (converted.exitCode == 0 && std::filesystem::exists(pdf))
+            break;
+    }
     if (converted.exitCode != 0 || !std::filesystem::exists(pdf)) {
         document.problem = "LibreOffice did not convert " + docx + ": " + converted.output;
         return document;
