@@ -26,7 +26,8 @@ struct DownGoingInput {
 enum class Style { Administrative, Party };
 
 // The form that writes the document: the down-going form (one authority), the joint forms, the minutes,
-// the briefing, the letter, the speech and the order. The minutes, the briefing and the order take the
+// the briefing, the letter, the speech, the order and the up-going forms of one, two and three
+// authorities. The minutes, the briefing and the order take the
 // recipients as their units (分送, 发送) and have no attachments or note; the briefing and the order have no
 // copy-to line, the speech no attachments or note, the order no marks, title or copies.
 enum class DocumentKind {
@@ -37,7 +38,10 @@ enum class DocumentKind {
     Briefing,
     Letter,
     Speech,
-    Order
+    Order,
+    UpGoing,
+    UpGoingTwoAuthorities,
+    UpGoingThreeOrMoreAuthorities
 };
 
 class DownGoingDocument : public HeadlessTest {

@@ -50,7 +50,6 @@ void readLayout(const std::string& xhtml, RenderedDocument& document) {
 } // namespace
 
 RenderedDocument render(const std::string& docx, const std::string& folder) {
-    RenderedDocument document;
     std::string profile = "-env:UserInstallation=file://" + folder + "/libreoffice-profile";
     std::string pdf = folder + "/" + std::filesystem::path(docx).stem().string() + ".pdf";
     // A LibreOffice that sets up a new profile while the machine is busy now and then dies on start
@@ -64,11 +63,17 @@ RenderedDocument render(const std::string& docx, const std::string& folder) {
             break;
     }
     if (converted.exitCode != 0 || !std::filesystem::exists(pdf)) {
+        RenderedDocument document;
         document.problem = "LibreOffice did not convert " + docx + ": " + converted.output;
         return document;
     }
+    return readRendered(pdf, folder);
+}
+
+RenderedDocument readRendered(const std::string& pdf, const std::string& folder) {
+    RenderedDocument document;
     document.pdf = pdf;
-    std::string layout = folder + "/layout.html";
+    std::string layout = folder + "/" + std::filesystem::path(pdf).stem().string() + "-layout.html";
     wordproctest::ProgramOutput read = wordproctest::runCapturing({"pdftotext", "-bbox-layout", pdf, layout});
     if (read.exitCode != 0) {
         document.problem = "pdftotext failed: " + read.output;

@@ -1,0 +1,108 @@
+// Bodies that end on each of the last ten lines of a page, under the forms whose closing blocks are the
+// tallest (the down-going form, the up-going form of two authorities and the forms of three or more, in
+// both styles), with one attachment and with three: every document checked page by page
+// (PageFlowRules.h). The body fills page 1 and ends on line 13 to 22 of page 2, where the closing block
+// and the printing block must find their places.
+#include "platform/shell/Shell.h"
+#include "tests/composer/forms/DownGoingFixture.h"
+#include "tests/composer/pageflow/PageFlowRules.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+// A form in one style, and how many lines of body its first page holds under the head.
+struct SweepForm {
+    const char* name;
+    DocumentKind kind;
+    Style style;
+    int bodyLinesOnPage1;
+};
+
+constexpr SweepForm Forms[] = {
+    {"DownGoing", DocumentKind::OneAuthority, Style::Administrative, 8},
+    {"DownGoingParty", DocumentKind::OneAuthority, Style::Party, 8},
+    {"UpGoingTwo", DocumentKind::UpGoingTwoAuthorities, Style::Administrative, 6},
+    {"UpGoingTwoParty", DocumentKind::UpGoingTwoAuthorities, Style::Party, 6},
+    {"DownGoingThree", DocumentKind::ThreeOrMoreAuthorities, Style::Administrative, 7},
+    {"DownGoingThreeParty", DocumentKind::ThreeOrMoreAuthorities, Style::Party, 7},
+    {"UpGoingThree", DocumentKind::UpGoingThreeOrMoreAuthorities, Style::Administrative, 4},
+    {"UpGoingThreeParty", DocumentKind::UpGoingThreeOrMoreAuthorities, Style::Party, 4},
+};
+
+struct SweepCase {
+    SweepForm form;
+    int attachments; // 1 or 3
+    int lastLine;    // the line of page 2 that the body ends on
+};
+
+void PrintTo(const SweepCase& c, std::ostream* out) {
+    *out << c.form.name << ", " << c.attachments << " attachments, body to line " << c.lastLine;
+}
+
+std::vector<SweepCase> sweep() {
+    std::vector<SweepCase> cases;
+    for (const SweepForm& form : Forms)
+        for (int attachments : {1, 3})
+            for (int line = 13; line <= 22; ++line)
+                cases.push_back({form, attachments, line});
+    return cases;
+}
+
+std::string caseName(const ::testing::TestParamInfo<SweepCase>& info) {
+    const SweepCase& c = info.param;
+    return std::string(c.form.name) + (c.attachments == 1 ? "_OneAttachment" : "_ThreeAttachments") +
+           "_EndsOnLine" + std::to_string(c.lastLine);
+}
+
+// A body paragraph of one line behind its two-character indent.
+const char* const BodyLine = "项工作按照统一部署认真落实并及时报告进展情况。";
+
+std::string bodyOf(int lines) {
+    std::string body;
+    for (int n = 1; n <= lines; ++n)
+        body += (n > 1 ? "\r\n第" : "第") + std::to_string(n % 10) + BodyLine;
+    return body;
+}
+
+class PageFlowSweep : public DownGoingDocument, public ::testing::WithParamInterface<SweepCase> {
+protected:
+    void SetUp() override {
+        for (const char* program : {"libreoffice", "pdftotext", "pdftohtml", "pdftoppm"})
+            if (shell::findProgram(program).empty())
+                GTEST_SKIP() << program << " is not installed: the pages are not checked.";
+    }
+
+    testsupport::ScopedEnvironment m_fonts{"FONTCONFIG_FILE", DQX_TEST_FONTCONFIG};
+    testsupport::TempFolder m_out;
+};
+
+TEST_P(PageFlowSweep, EveryPageIsOneAClerkWouldSign) {
+    const SweepCase& c = GetParam();
+    DownGoingInput input;
+    input.body = bodyOf(c.form.bodyLinesOnPage1 + c.lastLine);
+    input.attachments = c.attachments == 1
+                            ? "安全生产检查表"
+                            : "1．安全生产检查表\r\n2．重点企业名单\r\n3．隐患排查整改情况汇总表";
+    input.copyTo = "市委办公室，市人大常委会办公室";
+    std::string document = m_out.file("sweep.docx");
+    std::filesystem::copy_file(produceFile(c.form.style, input, c.form.kind), document);
+    rendertest::RenderedDocument pdf = rendertest::render(document, m_out.path().string());
+    ASSERT_TRUE(pdf.ok) << pdf.problem;
+
+    int onPage1 = 0;
+    for (const rendertest::RenderedLine& line : rendertest::bodyLines(pdf, 1))
+        onPage1 += line.text.find(BodyLine) != std::string::npos;
+    ASSERT_EQ(onPage1, c.form.bodyLinesOnPage1)
+        << "the head of " << c.form.name << " leaves room for another number of body lines on page 1: the "
+        << "sweep's bodies no longer end on the lines it names";
+
+    for (const std::string& finding : pageflow::checkPageFlow(pageflow::PageFlowDocument(document, pdf)))
+        ADD_FAILURE() << finding;
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, PageFlowSweep, ::testing::ValuesIn(sweep()), caseName);
+
+} // namespace
