@@ -76,7 +76,8 @@ TEST_F(WindowCaptions, TheMarkCaptionsStandOverTheirOwnCombos) {
         EXPECT_EQ(frame.caption(), "") << frame.form().className();
         const char* const captions[] = {"密级", "保密期限", "紧急程度"};
         for (std::size_t i = 0; i < combos.size(); ++i) {
-            const auto* label = dynamic_cast<const ui::Label*>(frame.form().findComponent(combos[i]->name() + "Caption"));
+            const auto* label =
+                dynamic_cast<const ui::Label*>(frame.form().findComponent(combos[i]->name() + "Caption"));
             ASSERT_NE(label, nullptr) << frame.form().className() << " " << captions[i];
             EXPECT_EQ(label->caption(), captions[i]);
             EXPECT_EQ(label->parent(), &frame);
