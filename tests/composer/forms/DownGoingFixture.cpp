@@ -128,7 +128,7 @@ std::string DownGoingDocument::produceFile(Style style, const DownGoingInput& in
     bool party = style == Style::Party;
     paths().TemplateFolder = std::string(DQX_BUILT_TEMPLATES) + (party ? "/dang" : "");
     profile("xz", party ? "0" : "1");
-    profile("name", "某某市人民政府办公室");
+    profile("name", m_office.c_str());
     FilledForm form = openFilled(kind, input);
     std::size_t before = drafts.size();
     user([&] { form.output.click(); });

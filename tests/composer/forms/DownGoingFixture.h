@@ -54,6 +54,8 @@ protected:
     // Makes `name` the current profile (the masthead's first name); keys written before stay with the old
     // one.
     void authority(const std::string& name) { m_authority = name; }
+    // Makes `name` the printing office (the profile's `name`), "某某市人民政府办公室" unless said.
+    void office(const std::string& name) { m_office = name; }
     // Fills the kind's form and presses the output button; returns the saved document's path.
     std::string produceFile(Style style, const DownGoingInput& input,
                             DocumentKind kind = DocumentKind::OneAuthority);
@@ -65,4 +67,5 @@ protected:
     testsupport::TempFolder m_data;
     std::vector<std::string> drafts;
     std::string m_authority = "某某市人民政府";
+    std::string m_office = "某某市人民政府办公室";
 };

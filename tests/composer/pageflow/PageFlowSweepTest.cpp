@@ -1,8 +1,8 @@
 // Bodies that end on each of the last ten lines of a page, under the forms whose closing blocks are the
 // tallest (the down-going form, the up-going form of two authorities and the forms of three or more, in
 // both styles), with one attachment and with three: every document checked page by page
-// (PageFlowRules.h). The body fills page 1 and ends on line 13 to 22 of page 2, where the closing block
-// and the printing block must find their places.
+// (PageFlowRules.h). The body ends on line 13 to 22 of page 1 (those under the head) or of page 2 (page 1
+// full of body), where the closing block and the printing block must find their places.
 #include "platform/shell/Shell.h"
 #include "tests/composer/forms/DownGoingFixture.h"
 #include "tests/composer/pageflow/PageFlowRules.h"
@@ -24,6 +24,8 @@ struct SweepForm {
 constexpr SweepForm Forms[] = {
     {"DownGoing", DocumentKind::OneAuthority, Style::Administrative, 8},
     {"DownGoingParty", DocumentKind::OneAuthority, Style::Party, 8},
+    {"UpGoing", DocumentKind::UpGoing, Style::Administrative, 8},
+    {"UpGoingParty", DocumentKind::UpGoing, Style::Party, 8},
     {"UpGoingTwo", DocumentKind::UpGoingTwoAuthorities, Style::Administrative, 6},
     {"UpGoingTwoParty", DocumentKind::UpGoingTwoAuthorities, Style::Party, 6},
     {"DownGoingThree", DocumentKind::ThreeOrMoreAuthorities, Style::Administrative, 7},
@@ -35,26 +37,40 @@ constexpr SweepForm Forms[] = {
 struct SweepCase {
     SweepForm form;
     int attachments; // 1 or 3
-    int lastLine;    // the line of page 2 that the body ends on
+    int page;        // 1 or 2
+    int lastLine;    // the line of that page that the body ends on
 };
 
 void PrintTo(const SweepCase& c, std::ostream* out) {
-    *out << c.form.name << ", " << c.attachments << " attachments, body to line " << c.lastLine;
+    *out << c.form.name << ", " << c.attachments << " attachments, body to line " << c.lastLine << " of page "
+         << c.page;
+}
+
+constexpr int LinesOnPage = 22;
+
+// The body's lines: on page 1 it starts on the first line under the head.
+int bodyLines(const SweepCase& c) {
+    int firstLine = LinesOnPage - c.form.bodyLinesOnPage1 + 1;
+    return c.page == 1 ? c.lastLine - firstLine + 1 : c.form.bodyLinesOnPage1 + c.lastLine;
 }
 
 std::vector<SweepCase> sweep() {
     std::vector<SweepCase> cases;
     for (const SweepForm& form : Forms)
         for (int attachments : {1, 3})
-            for (int line = 13; line <= 22; ++line)
-                cases.push_back({form, attachments, line});
+            for (int page : {1, 2})
+                for (int line = LinesOnPage - 9; line <= LinesOnPage; ++line) {
+                    SweepCase c{form, attachments, page, line};
+                    if (bodyLines(c) >= 1)
+                        cases.push_back(c);
+                }
     return cases;
 }
 
 std::string caseName(const ::testing::TestParamInfo<SweepCase>& info) {
     const SweepCase& c = info.param;
     return std::string(c.form.name) + (c.attachments == 1 ? "_OneAttachment" : "_ThreeAttachments") +
-           "_EndsOnLine" + std::to_string(c.lastLine);
+           "_EndsOnLine" + std::to_string(c.lastLine) + "OfPage" + std::to_string(c.page);
 }
 
 // A body paragraph of one line behind its two-character indent.
@@ -82,7 +98,7 @@ protected:
 TEST_P(PageFlowSweep, EveryPageIsOneAClerkWouldSign) {
     const SweepCase& c = GetParam();
     DownGoingInput input;
-    input.body = bodyOf(c.form.bodyLinesOnPage1 + c.lastLine);
+    input.body = bodyOf(bodyLines(c));
     input.attachments = c.attachments == 1
                             ? "安全生产检查表"
                             : "1．安全生产检查表\r\n2．重点企业名单\r\n3．隐患排查整改情况汇总表";
@@ -92,12 +108,15 @@ TEST_P(PageFlowSweep, EveryPageIsOneAClerkWouldSign) {
     rendertest::RenderedDocument pdf = rendertest::render(document, m_out.path().string());
     ASSERT_TRUE(pdf.ok) << pdf.problem;
 
+    // Bodies that end on page 2 fill page 1: the head leaves room for as many lines as the table says.
     int onPage1 = 0;
     for (const rendertest::RenderedLine& line : rendertest::bodyLines(pdf, 1))
         onPage1 += line.text.find(BodyLine) != std::string::npos;
-    ASSERT_EQ(onPage1, c.form.bodyLinesOnPage1)
-        << "the head of " << c.form.name << " leaves room for another number of body lines on page 1: the "
-        << "sweep's bodies no longer end on the lines it names";
+    if (c.page == 2) {
+        ASSERT_EQ(onPage1, c.form.bodyLinesOnPage1)
+            << "the head of " << c.form.name << " leaves room for another number of body lines on page 1: "
+            << "the sweep's bodies no longer end on the lines it names";
+    }
 
     for (const std::string& finding : pageflow::checkPageFlow(pageflow::PageFlowDocument(document, pdf)))
         ADD_FAILURE() << finding;
