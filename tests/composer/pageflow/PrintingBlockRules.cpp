@@ -14,6 +14,8 @@ using rendertest::RenderedLine;
 
 // Where the last rule may lie from the foot of the type area: a rule is drawn a pixel (a point) wide.
 constexpr double FootTolerance = 2.5;
+// What a block needs under the text besides its own height (measured from its rules).
+constexpr double RoomMargin = 6;
 
 std::string millimetres(double points) {
     std::ostringstream out;
@@ -99,8 +101,9 @@ void printingBlockAloneOnlyWithoutRoom(const PageFlowDocument& document, Finding
         lowest = std::max(lowest, line.bottom);
     double free = document.typeAreaBottom(block->page - 1) - lowest;
     double needed = block->lastRule - block->firstRule;
-    // Half a line between the text and the block's first rule is room enough.
-    if (free >= needed + GridLine / 2)
+    // The last line's own room under its characters (a point or two on the grid) and the one-point
+    // paragraphs in front of the block take the rest of a margin of 6 points.
+    if (free >= needed + RoomMargin)
         findings.push_back("the printing block stands alone on page " + std::to_string(block->page) +
                            " while page " + std::to_string(block->page - 1) + " has " + millimetres(free) +
                            " free under its text (the block takes " + millimetres(needed) + ")");
