@@ -1,5 +1,6 @@
 #include "platform/wordproc/Document.h"
 
+#include "platform/text/SystemReason.h"
 #include "platform/text/TextFile.h"
 #include "platform/wordproc/DocumentHeadersFooters.h"
 #include "platform/wordproc/DocumentLayout.h"
@@ -128,8 +129,8 @@ void Document::saveAs(const std::string& path) {
     std::string bytes = toBytes(Compression::Fast);
     try {
         text::writeBinaryFileAtomically(path, bytes);
-    } catch (const text::FileError&) {
-        throw Error("无法保存文件“" + path + "”。");
+    } catch (const text::FileError& error) {
+        throw Error("无法保存文件“" + path + "”：" + text::systemReason(error.code()) + "。");
     }
 }
 

@@ -3,6 +3,7 @@
 #include "platform/wordproc/Error.h"
 #include "platform/wordproc/PackageNames.h"
 #include "platform/wordproc/ShapeIndex.h"
+#include "platform/wordproc/StrictPackage.h"
 #include "platform/wordproc/Xml.h"
 
 namespace wordproc {
@@ -27,7 +28,7 @@ void loadMainPart(ParsedPackage& parts, const std::string& source) {
     xml::parse(parts.main.dom, *bytes, source);
     pugi::xml_node root = parts.main.dom.document_element();
     if (std::string_view(root.name()) != "w:document" || !root.child("w:body"))
-        throw Error(damaged(source, "正文部件没有 w:body"));
+        throw Error(damaged(source, "正文部件里没有 WordprocessingML 的正文（w:body）"));
     if (const std::string* rels = parts.package.find(Relationships::partFor(parts.main.name)))
         parts.mainRelationships = Relationships::parse(*rels, source);
     // A document made from a template is a document, whatever the template's own type says.
@@ -62,6 +63,8 @@ void copyPart(const XmlPart& from, XmlPart& to) {
 ParsedPackage ParsedPackage::parse(Package package, const std::string& source) {
     ParsedPackage parts;
     parts.package = std::move(package);
+    if (isStrictPackage(parts.package, source))
+        renameStrictToTransitional(parts.package, source);
     parts.contentTypes = ContentTypes::parse(*parts.package.find(names::ContentTypesPart), source);
     loadMainPart(parts, source);
     if (!loadRelated(parts, parts.styles, names::RelStyles, source))

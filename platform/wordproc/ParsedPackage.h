@@ -19,7 +19,8 @@ struct XmlPart {
 };
 
 struct ParsedPackage {
-    // Parses the parts; a package without styles gets an empty style sheet. `source` names the file in
+    // Parses the parts; a package without styles gets an empty style sheet, and a Strict package is read
+    // in its transitional form (StrictPackage.h). `source` names the file in
     // messages. Throws Error when the package holds no word-processing document or its main parts are
     // damaged, nest too deep or need too much memory (Xml.h).
     static ParsedPackage parse(Package package, const std::string& source);
