@@ -42,6 +42,8 @@ public:
     }
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
+    FileDescriptor(FileDescriptor&& other) noexcept : m_fd(other.release()) {}
+    FileDescriptor& operator=(FileDescriptor&&) = delete;
     int get() const { return m_fd; }
     int release() { return std::exchange(m_fd, -1); }
 
@@ -126,25 +128,39 @@ std::string readBinaryFile(const std::string& path, std::size_t maxBytes) {
     return readAll(fd.get(), path, maxBytes);
 }
 
-std::string readRegularFile(const std::string& path, std::size_t maxBytes) {
-    // Opening a named pipe for reading waits for a writer; without O_NONBLOCK it returns at once, and
-    // the file's kind is known before anything is read.
+namespace {
+
+// Opens an ordinary file for reading, blocking as usual. Opening a named pipe for reading waits for a
+// writer; with O_NONBLOCK it returns at once, and the file's kind is known before anything is read.
+FileDescriptor openRegularFile(const std::string& path, struct stat& info) {
     FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
     if (fd.get() < 0)
         failOpening(path, errno);
-    struct stat info {};
     if (::fstat(fd.get(), &info) != 0)
         failOpening(path, errno);
     if (S_ISDIR(info.st_mode))
         failOpening(path, EISDIR);
     if (!S_ISREG(info.st_mode))
         throw NotAFile(openError(path, ENXIO), ENXIO);
-    // A file that says it is too long is refused before anything of it is read.
-    if (static_cast<std::uint64_t>(info.st_size) > maxBytes)
-        throw FileTooLarge(openError(path, EFBIG), EFBIG);
     int flags = ::fcntl(fd.get(), F_GETFL);
     if (flags < 0 || ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK) != 0)
         failOpening(path, errno);
+    return fd;
+}
+
+} // namespace
+
+void requireRegularFile(const std::string& path) {
+    struct stat info {};
+    openRegularFile(path, info);
+}
+
+std::string readRegularFile(const std::string& path, std::size_t maxBytes) {
+    struct stat info {};
+    FileDescriptor fd = openRegularFile(path, info);
+    // A file that says it is too long is refused before anything of it is read.
+    if (static_cast<std::uint64_t>(info.st_size) > maxBytes)
+        throw FileTooLarge(openError(path, EFBIG), EFBIG);
     return readAll(fd.get(), path, maxBytes);
 }
 

@@ -48,6 +48,9 @@ std::string readBinaryFile(const std::string& path, std::size_t maxBytes);
 // anything else (a folder throws FileError with EISDIR), FileTooLarge and FileError as above.
 std::string readRegularFile(const std::string& path, std::size_t maxBytes);
 
+// Throws as readRegularFile does when the path names no ordinary file that can be read.
+void requireRegularFile(const std::string& path);
+
 // Converts to GB18030 and replaces the file atomically (temporary file in the same folder, then rename).
 // Throws FileError with the framework's "Cannot create file" message.
 void writeCodePageFile(const std::string& path, std::string_view utf8);

@@ -157,6 +157,9 @@ std::vector<ZipEntry> readZip(std::string_view bytes, const std::string& what, c
     if (!archive) {
         int code = zip_error_code_zip(&error);
         zip_error_fini(&error);
+        // A file that begins as a zip but has no directory at its end was cut short.
+        if (code == ZIP_ER_NOZIP && bytes.starts_with("PK\x03\x04"))
+            failWith(what, "文档包已损坏（文件不完整，可能没有完整复制或下载）");
         fail(what, code);
     }
     source.release(); // the archive owns the source now
