@@ -5,6 +5,7 @@
 #include "platform/wordproc/ShapeIndex.h"
 #include "platform/wordproc/StrictPackage.h"
 #include "platform/wordproc/Xml.h"
+#include "platform/wordproc/XmlNamespaces.h"
 
 namespace wordproc {
 
@@ -60,13 +61,15 @@ void copyPart(const XmlPart& from, XmlPart& to) {
 
 } // namespace
 
-ParsedPackage ParsedPackage::parse(Package package, const std::string& source) {
+ParsedPackage ParsedPackage::parse(Package package, const std::string& source, OpenedFor purpose) {
     ParsedPackage parts;
     parts.package = std::move(package);
     if (isStrictPackage(parts.package, source))
         renameStrictToTransitional(parts.package, source);
     parts.contentTypes = ContentTypes::parse(*parts.package.find(names::ContentTypesPart), source);
     loadMainPart(parts, source);
+    if (purpose == OpenedFor::Reading)
+        xml::resolveAlternateContent(parts.main.dom, xml::Alternatives::All);
     if (!loadRelated(parts, parts.styles, names::RelStyles, source))
         parts.adoptPart(parts.styles, "styles.xml", names::RelStyles, names::TypeStyles, EmptyStyles, source);
     loadRelated(parts, parts.settings, names::RelSettings, source);

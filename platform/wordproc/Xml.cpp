@@ -357,7 +357,7 @@ void parse(pugi::xml_document& document, std::string_view bytes, const std::stri
     // Both walk the tree once more, which its bounded depth lets them do by recursion.
     useEnginePrefixes(document);
     if (bytes.find("AlternateContent") != std::string_view::npos)
-        resolveAlternateContent(document);
+        resolveAlternateContent(document, Alternatives::Understood);
 }
 
 std::string serialize(const pugi::xml_document& document) {

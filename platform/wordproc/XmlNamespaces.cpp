@@ -259,12 +259,17 @@ bool understands(std::string_view required) {
     return any;
 }
 
-pugi::xml_node chosenBranch(pugi::xml_node alternateContent) {
+// The branch to read, or null when the alternative stays whole.
+pugi::xml_node chosenBranch(pugi::xml_node alternateContent, Alternatives which) {
     for (pugi::xml_node choice : alternateContent.children("mc:Choice")) {
         if (understands(choice.attribute("Requires").value()))
             return choice;
     }
-    return alternateContent.child("mc:Fallback");
+    if (which == Alternatives::Understood)
+        return {};
+    if (pugi::xml_node fallback = alternateContent.child("mc:Fallback"))
+        return fallback;
+    return alternateContent.append_child("mc:Fallback"); // nothing to read: the whole goes
 }
 
 } // namespace
@@ -282,19 +287,23 @@ void useEnginePrefixes(pugi::xml_document& document) {
     plan.declareOn(root);
 }
 
-void resolveAlternateContent(pugi::xml_node node) {
+void resolveAlternateContent(pugi::xml_node node, Alternatives which) {
     for (pugi::xml_node child = node.first_child(); child;) {
         if (child.type() != pugi::node_element) {
             child = child.next_sibling();
             continue;
         }
         if (std::string_view(child.name()) != "mc:AlternateContent") {
-            resolveAlternateContent(child);
+            resolveAlternateContent(child, which);
+            child = child.next_sibling();
+            continue;
+        }
+        pugi::xml_node branch = chosenBranch(child, which);
+        if (!branch) { // kept whole, as it stands
             child = child.next_sibling();
             continue;
         }
         // The branch's content takes the place of the whole; an alternative inside it is resolved in turn.
-        pugi::xml_node branch = chosenBranch(child);
         pugi::xml_node first;
         while (pugi::xml_node moved = branch.first_child()) {
             node.insert_move_before(moved, child);

@@ -14,10 +14,15 @@ namespace wordproc::xml {
 // their namespaces. A part that already uses the engine's prefixes is left exactly as it is.
 void useEnginePrefixes(pugi::xml_document& document);
 
-// Replaces each mc:AlternateContent by the content of the one branch that the engine reads: the first
-// mc:Choice whose required namespaces it understands, else the mc:Fallback, else nothing, as markup
-// compatibility asks of a reader. The engine then reads, edits and saves that branch alone. Runs on a
-// part that uses the engine's prefixes.
-void resolveAlternateContent(pugi::xml_node root);
+// Which alternatives (mc:AlternateContent) are resolved: those with a mc:Choice whose required
+// namespaces the engine understands, which every reader that understands them takes too; or also the
+// others, whose mc:Fallback (else nothing) is what the engine then reads, as markup compatibility asks
+// of a reader that does not understand the choices. The first is for documents that are edited and
+// saved: an alternative the engine cannot read is kept whole, for the readers that can.
+enum class Alternatives { Understood, All };
+
+// Replaces each mc:AlternateContent of the kind by the content of the one branch that the engine reads,
+// which it then reads, edits and saves alone. Runs on a part that uses the engine's prefixes.
+void resolveAlternateContent(pugi::xml_node root, Alternatives which);
 
 } // namespace wordproc::xml

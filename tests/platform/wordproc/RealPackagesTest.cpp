@@ -164,6 +164,21 @@ TEST(RealPackages, StrictPackagesAreReadAndSavedAsTransitional) {
     }
 }
 
+TEST(RealPackages, AnAlternativeTheEngineCannotReadIsKeptWholeInADocumentThatIsSaved) {
+    wordproctest::HandOffRecorder handOff;
+    std::shared_ptr<Document> document =
+        Document::fromBytes(made::madePackage("alternate-content.docx").bytes, "edited.docx",
+                            wordproc::DocumentKind::New, wordproc::Flavour::Word);
+    // The choice of Word 2010 shapes is understood and taken; the other needs Word 2010's own markup.
+    EXPECT_EQ(paragraphs(*document), (std::vector<std::string>{"段落里：选择的文字", "文字里："}));
+    std::string main = wordproctest::partOf(document->toBytes(), "word/document.xml");
+    EXPECT_EQ(wordproctest::countOf(main, "<mc:AlternateContent>"), 2);
+    for (const char* kept : {"新版本的段落", "块级的后备段落", "<w:t>新版本</w:t>", "后备的字"})
+        EXPECT_NE(main.find(kept), std::string::npos) << kept;
+    EXPECT_EQ(main.find("后备文字"), std::string::npos);
+    document->close();
+}
+
 TEST(RealPackages, ARubyIsOneItemOfItsBaseText) {
     std::shared_ptr<Document> document = open(made::madePackage("ruby.docx").bytes);
     wordproc::DocumentText& text = document->text();
