@@ -5,6 +5,7 @@
 #include "platform/wordproc/DocumentTables.h"
 #include "platform/wordproc/DocumentText.h"
 #include "platform/wordproc/Package.h"
+#include "platform/wordproc/TemplateCache.h"
 #include "platform/wordproc/Xml.h"
 #include "tests/platform/wordproc/WordprocFixtures.h"
 #include "tests/support/MadePackages.h"
@@ -213,6 +214,10 @@ TEST(RealFiles, OnlyOrdinaryFilesAreReadAndEveryReasonIsNamed) {
     // Without a writer a reader of the pipe would wait for good; it is refused at once.
     EXPECT_EQ(messageOf([&] { wordproc::Package::readFile(pipe); }),
               "无法打开文件“" + pipe + "”：这不是普通文件（而是管道、设备或套接字），不能当作文档读取。");
+    // A template replaced by a pipe: Documents.Add refuses it as well, and again at the next use.
+    for (int use = 0; use < 2; ++use)
+        EXPECT_NE(messageOf([&] { wordproc::parsedTemplate(pipe); }).find("这不是普通文件"),
+                  std::string::npos);
     const std::string loop = dir.file("loop.docx");
     std::filesystem::create_symlink(dir.file("other.docx"), loop);
     std::filesystem::create_symlink(loop, dir.file("other.docx"));
