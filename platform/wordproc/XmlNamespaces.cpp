@@ -72,6 +72,18 @@ std::optional<std::string_view> declaredPrefix(pugi::xml_attribute attribute) {
     return std::nullopt;
 }
 
+// The blank-separated words of an attribute's value.
+std::vector<std::string_view> tokensOf(std::string_view value) {
+    std::vector<std::string_view> tokens;
+    std::size_t at = 0;
+    while ((at = value.find_first_not_of(" \t\r\n", at)) != std::string_view::npos) {
+        std::size_t end = std::min(value.find_first_of(" \t\r\n", at), value.size());
+        tokens.push_back(value.substr(at, end - at));
+        at = end;
+    }
+    return tokens;
+}
+
 std::pair<std::string_view, std::string_view> splitName(std::string_view name) {
     std::size_t colon = name.find(':');
     if (colon == std::string_view::npos)
@@ -207,20 +219,13 @@ private:
     // A list of prefixes or prefixed names ("w14 wp14", "w14:* v:shape") by the plan.
     std::string renamedTokens(std::string_view value, const Scope& scope) const {
         std::string result;
-        std::size_t at = 0;
-        while (at < value.size()) {
-            std::size_t start = value.find_first_not_of(" \t\r\n", at);
-            if (start == std::string_view::npos)
-                break;
-            std::size_t end = std::min(value.find_first_of(" \t\r\n", start), value.size());
-            std::string_view token = value.substr(start, end - start);
+        for (std::string_view token : tokensOf(value)) {
             std::size_t colon = std::min(token.find(':'), token.size());
             const std::string* given = prefixOf(scope.uriOf(token.substr(0, colon)));
             if (!result.empty())
                 result += ' ';
             result +=
                 given && !given->empty() ? *given + std::string(token.substr(colon)) : std::string(token);
-            at = end;
         }
         return result;
     }
@@ -243,20 +248,10 @@ void removeDeclarations(pugi::xml_node element) {
 }
 
 bool understands(std::string_view required) {
-    bool any = false;
-    std::size_t at = 0;
-    while (at < required.size()) {
-        std::size_t start = required.find_first_not_of(" \t\r\n", at);
-        if (start == std::string_view::npos)
-            break;
-        std::size_t end = std::min(required.find_first_of(" \t\r\n", start), required.size());
-        std::string_view prefix = required.substr(start, end - start);
-        if (std::find(std::begin(Understood), std::end(Understood), prefix) == std::end(Understood))
-            return false;
-        any = true;
-        at = end;
-    }
-    return any;
+    std::vector<std::string_view> prefixes = tokensOf(required);
+    return !prefixes.empty() && std::all_of(prefixes.begin(), prefixes.end(), [](std::string_view prefix) {
+        return std::find(std::begin(Understood), std::end(Understood), prefix) != std::end(Understood);
+    });
 }
 
 // The branch to read, or null when the alternative stays whole.

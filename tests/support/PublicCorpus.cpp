@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <regex>
 
 namespace corpus {
 
@@ -62,6 +63,14 @@ std::string textOf(const std::string& converted) {
     if (converted.ends_with(".pdf"))
         return wordproctest::runCapturing({"pdftotext", "-enc", "UTF-8", converted, "-"}).output;
     return text::readBinaryFile(converted);
+}
+
+std::string withoutListLabels(const std::string& text) {
+    static const std::regex label(R"((^|\n)[ \t]+(•|◦|▪|–|[0-9]+[.)]|[a-z][.)]|[ivx]+[.)])[ \t])");
+    std::string_view lines = text;
+    if (lines.starts_with("\xEF\xBB\xBF"))
+        lines.remove_prefix(3);
+    return std::regex_replace(std::string(lines), label, "$1");
 }
 
 std::u32string withoutBlanks(std::string_view text) {

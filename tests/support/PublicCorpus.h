@@ -23,6 +23,11 @@ std::map<std::string, std::string> convertAll(const std::vector<std::string>& fi
 // The text of a file LibreOffice made: a .txt as it is, a .pdf as pdftotext reads it.
 std::string textOf(const std::string& converted);
 
+// The text without the labels that LibreOffice's text export puts in front of list items ("    • ",
+// "    1. "): the body import takes none, and on a page they are drawn in symbol fonts that pdftotext
+// does not read back as text.
+std::string withoutListLabels(const std::string& text);
+
 // The characters of the text without blanks, line ends and byte-order marks, as code points.
 std::u32string withoutBlanks(std::string_view text);
 

@@ -12,7 +12,6 @@
 #include <filesystem>
 #include <iostream>
 #include <map>
-#include <regex>
 
 namespace {
 
@@ -24,14 +23,6 @@ const std::map<std::string, std::string> NoBodyText = {
     {"test_test-data_footnotes", "12"},         // the footnotes' marks
     {"test_test-data_text-box", "Datumplane"},  // a text box
 };
-
-std::string withoutListLabels(const std::string& text) {
-    static const std::regex label(R"((^|\n)[ \t]+(•|◦|▪|–|[0-9]+[.)]|[a-z][.)]|[ivx]+[.)])[ \t])");
-    std::string_view lines = text;
-    if (lines.starts_with("\xEF\xBB\xBF"))
-        lines.remove_prefix(3);
-    return std::regex_replace(std::string(lines), label, "$1");
-}
 
 TEST(RealFilesImport, EveryPublicDocumentGivesItsMainTextAsTheBody) {
     std::vector<std::string> files = corpus::documentsIn(DQX_PUBLIC_CORPUS);
@@ -54,7 +45,7 @@ TEST(RealFilesImport, EveryPublicDocumentGivesItsMainTextAsTheBody) {
             continue;
         }
         ASSERT_FALSE(shown[file].empty()) << "LibreOffice did not read it";
-        std::u32string reader = corpus::withoutBlanks(withoutListLabels(corpus::textOf(shown[file])));
+        std::u32string reader = corpus::withoutBlanks(corpus::withoutListLabels(corpus::textOf(shown[file])));
         std::u32string taken = corpus::withoutBlanks(body);
         EXPECT_TRUE(corpus::isSubsequence(taken, reader)) << corpus::utf8(taken) << "\nnot in\n"
                                                           << corpus::utf8(reader);

@@ -13,7 +13,6 @@
 
 #include <filesystem>
 #include <iostream>
-#include <regex>
 #include <sys/stat.h>
 
 namespace {
@@ -27,16 +26,6 @@ constexpr const char* RunLimit = "60";
 wordproctest::ProgramOutput host(std::vector<std::string> arguments) {
     arguments.insert(arguments.begin(), {"timeout", RunLimit, DQXHOST});
     return wordproctest::runCapturing(arguments);
-}
-
-// The text without the labels that LibreOffice's text export puts in front of list items ("    • ",
-// "    1. "): on a page they are drawn in symbol fonts that pdftotext does not read back as text.
-std::string withoutListLabels(const std::string& text) {
-    static const std::regex label(R"((^|\n)[ \t]+(•|◦|▪|–|[0-9]+[.)]|[a-z][.)]|[ivx]+[.)])[ \t])");
-    std::string_view lines = text;
-    if (lines.starts_with("\xEF\xBB\xBF"))
-        lines.remove_prefix(3);
-    return std::regex_replace(std::string(lines), label, "$1");
 }
 
 struct Figures {
@@ -98,7 +87,7 @@ protected:
             std::u32string copy = corpus::withoutBlanks(corpus::textOf(savedText[saved[i]]));
             EXPECT_EQ(corpus::utf8(copy), corpus::utf8(original));
             std::u32string listed =
-                corpus::withoutBlanks(withoutListLabels(corpus::textOf(originalText[files[i]])));
+                corpus::withoutBlanks(corpus::withoutListLabels(corpus::textOf(originalText[files[i]])));
             corpus::Leftover pages =
                 corpus::leftover(listed, corpus::withoutBlanks(corpus::textOf(editedPages[edited[i]])));
             EXPECT_EQ(corpus::utf8(pages.missing), "") << "characters lost by the section command";
