@@ -18,6 +18,18 @@ std::string damaged(const std::string& source, const std::string& why) {
     return source + "：文档已损坏（" + why + "）。";
 }
 
+// What a word processor supplies on opening a body that lacks it: the properties of its last section
+// (the defaults), and a paragraph for a body without any, where the cursor can stand.
+void completeBody(pugi::xml_node body) {
+    pugi::xml_node last = body.last_child();
+    while (last && last.type() != pugi::node_element)
+        last = last.previous_sibling();
+    if (!last || std::string_view(last.name()) != "w:sectPr")
+        body.append_child("w:sectPr");
+    if (!xml::firstDescendant(body, {"w:p"}))
+        body.insert_child_before("w:p", body.last_child());
+}
+
 void loadMainPart(ParsedPackage& parts, const std::string& source) {
     Relationships package =
         Relationships::parse(*parts.package.find(names::PackageRelationshipsPart), source);
@@ -30,6 +42,7 @@ void loadMainPart(ParsedPackage& parts, const std::string& source) {
     pugi::xml_node root = parts.main.dom.document_element();
     if (std::string_view(root.name()) != "w:document" || !root.child("w:body"))
         throw Error(damaged(source, "正文部件里没有 WordprocessingML 的正文（w:body）"));
+    completeBody(root.child("w:body"));
     if (const std::string* rels = parts.package.find(Relationships::partFor(parts.main.name)))
         parts.mainRelationships = Relationships::parse(*rels, source);
     // A document made from a template is a document, whatever the template's own type says.

@@ -2,6 +2,7 @@
 // reads it by its namespaces and shows the text a reader sees; it refuses only what is damaged or
 // ambiguous, saying why in the system's words; and a copy saved from any of them is a valid document.
 #include "platform/wordproc/Document.h"
+#include "platform/wordproc/DocumentLayout.h"
 #include "platform/wordproc/DocumentTables.h"
 #include "platform/wordproc/DocumentText.h"
 #include "platform/wordproc/Package.h"
@@ -205,6 +206,19 @@ TEST(RealPackages, CellsAndRowsInsideContentControlsAreCellsOfTheirTable) {
     EXPECT_EQ(document->text().text(row), "行里的控件一\r\a");
     expectValidCopy(*document,
                     {"甲", "改过的单元格", "行里的控件一", "行里的控件二", "行内控件", "块级控件"});
+}
+
+TEST(RealPackages, ABodyWithoutSectionPropertiesOrParagraphsIsCompletedAsOnOpening) {
+    // python-docx's own template has a body of nothing but its section; others leave that out too.
+    for (const char* body : {"", "<w:sectPr><w:pgSz w:w=\"12240\" w:h=\"15840\"/></w:sectPr>", "<w:p/>"}) {
+        SCOPED_TRACE(body);
+        std::shared_ptr<Document> document = open(made::madeZip(made::documentEntries(
+            "<w:document xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"><w:body>" +
+            std::string(body) + "</w:body></w:document>")));
+        EXPECT_EQ(document->text().paragraphCount(StoryId{}), 1);
+        EXPECT_EQ(document->layout().sectionCount(), 1);
+        expectValidCopy(*document, {""});
+    }
 }
 
 TEST(RealFiles, OnlyOrdinaryFilesAreReadAndEveryReasonIsNamed) {
