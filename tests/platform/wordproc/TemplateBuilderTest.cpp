@@ -22,15 +22,15 @@ std::string buildError(const std::string& file) {
 
 TEST(TemplateBuilder, BuildsTheSameBytesEveryTime) {
     std::string blank = std::string(DQX_SOURCE_DIR) + "/templates/both/dqx0.xml";
-    std::string first = wordproc::buildTemplate({wordproctest::commonFolder(), blank});
-    std::string second = wordproc::buildTemplate({wordproctest::commonFolder(), blank});
+    std::string first = wordproc::buildTemplate({wordproctest::commonFolder(), blank}).package;
+    std::string second = wordproc::buildTemplate({wordproctest::commonFolder(), blank}).package;
     EXPECT_EQ(first, second);
     // The build step made the installed package with the same tool from the same sources.
     EXPECT_EQ(first, text::readBinaryFile(wordproctest::builtTemplate("dqx0.dqx")));
 }
 
 TEST(TemplateBuilder, ExpandsShortFormShapesAndNumbersThemInDocumentOrder) {
-    std::string bytes = wordproc::buildTemplate({wordproctest::commonFolder(), source("slots")});
+    std::string bytes = wordproc::buildTemplate({wordproctest::commonFolder(), source("slots")}).package;
     wordproctest::HandOffRecorder recorder;
     std::string file = std::string(::testing::TempDir()) + "/slots.dqx";
     text::writeBinaryFileAtomically(file, bytes);
@@ -53,7 +53,7 @@ TEST(TemplateBuilder, ExpandsShortFormShapesAndNumbersThemInDocumentOrder) {
 }
 
 TEST(TemplateBuilder, ShapesStackAsWrittenUnlessTheyAskForAPlace) {
-    std::string bytes = wordproc::buildTemplate({wordproctest::commonFolder(), source("stacking")});
+    std::string bytes = wordproc::buildTemplate({wordproctest::commonFolder(), source("stacking")}).package;
     std::string document = wordproctest::partOf(bytes, "word/document.xml");
     // Each shape's relativeHeight stands before its docPr: the stack's base and its place.
     auto placeOf = [&](const std::string& name) {
