@@ -31,6 +31,8 @@ OutputPlan makePlan() {
     plan.wordRows.push_back(slot::shapeNames({{"WJBT", {ShapeRef::Last}}, {"BTBX", {1}}, {"GWXH", {2}}},
                                              {{"DANG1", {6}}, {"DANG2", {7}}}));
 
+    // The party set's wps1a has the label where dqx1 has it: its four characters end at 27, and a range
+    // to 28 would set the first character of the subject words in 黑体 as well.
     plan.wpsTemplate = "wps1a.dqx";
     plan.wpsRows = joined({slot::copiesLine(19), slot::issueLine(19), slot::zeroLengthLine()},
                           middleRows({{21, 25}, {23, 27}}, slot::DateFont::BodyInAdministrativeStyle));
