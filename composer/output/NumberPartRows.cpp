@@ -35,10 +35,9 @@ SlotRow officeName(int paragraph) {
 }
 
 SlotRow kaiLines(ParagraphSlot first, ParagraphSlot second) {
-    auto fill = [first = first.paragraph, second = second.paragraph](const OutputValues&,
-                                                                     DocumentEditor& doc) {
-        doc.setFont(first, FontChange::named(NameLineFont));
-        doc.setFont(second, FontChange::named(NameLineFont));
+    auto fill = [=](const OutputValues&, DocumentEditor& doc) {
+        doc.setFont(first.paragraph, FontChange::named(NameLineFont));
+        doc.setFont(second.paragraph, FontChange::named(NameLineFont));
     };
     return {fill, {first, second}};
 }

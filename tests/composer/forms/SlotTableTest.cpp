@@ -131,7 +131,7 @@ public:
         auto found = m_table.find(role);
         std::string plan = "the plan writes paragraph " + std::to_string(slot.paragraph);
         if (found == m_table.end())
-            fail(role + ": " + plan + ", the template marks no paragraph so");
+            fail(role + ": " + plan + ", the template has no such slot");
         else if (found->second.paragraph != slot.paragraph)
             fail(role + ": " + plan + ", the template's slot is " + std::to_string(found->second.paragraph));
     }
@@ -144,7 +144,7 @@ public:
                                                                               : slot.characters.party;
             std::string planned = "the plan formats characters " + shown(plan);
             if (found == m_table.end()) {
-                fail(role + ": " + planned + ", the template marks no paragraph so");
+                fail(role + ": " + planned + ", the template has no such slot");
                 continue;
             }
             int first = m_copy.wps ? found->second.wpsStart : found->second.wordStart;
