@@ -5,6 +5,7 @@
 #include "composer/core/ProcessPaths.h"
 #include "composer/core/ProfileMemory.h"
 #include "composer/forms/DocumentFormHandlers.h"
+#include "composer/forms/MarkCombos.h"
 #include "composer/output/BodyImport.h"
 #include "composer/output/OutputProcedure.h"
 #include "composer/output/SlipRows.h"
@@ -22,7 +23,7 @@ using slot::Insert;
 
 constexpr std::array<Placement, 37> Layout = {{
     {"Panel1", {}, {}, 0, 0, 561, 465},
-    {"GroupBox14", "Panel1", "密级        保密期限        紧急程度", 8, 6, 272, 50},
+    {"GroupBox14", "Panel1", {}, 8, 6, 272, 50},
     {"ComboBox13", "GroupBox14", {}, 8, 20, 80, 24},
     {"ComboBox14", "GroupBox14", {}, 92, 20, 84, 24},
     {"ComboBox15", "GroupBox14", {}, 180, 20, 84, 24},
@@ -156,9 +157,7 @@ void TForm14::setVisible(bool visible) {
 
 void TForm14::fillFormData() {
     Panel1.setBevel(ui::Bevel::Lowered);
-    ComboBox13.setItems({"秘密", "机密", "绝密"});
-    ComboBox14.setItems({"一年", "二年", "三年", "五年", "十年", "二十年", "三十年", "长期"});
-    ComboBox15.setItems({"急  件", "特  急"});
+    setUpMarkCombos(GroupBox14, ComboBox13, ComboBox14, ComboBox15);
     ComboBox1.setItems({"设置机关代字..."});
     Button6.setHint("设置常用机关代字");
     Button7.setHint("设置主送单位");
