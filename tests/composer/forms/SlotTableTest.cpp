@@ -97,6 +97,16 @@ std::vector<TemplateSet> setsOf(const OutputPlan& plan) {
     return {Administrative, Party};
 }
 
+// Every form's plan, each of its host copies and each template set the copy is used with, in turn.
+template <class Visit> void forEachCopy(Visit visit) {
+    for (const FormPlan& form : everyPlan()) {
+        for (const HostCopy& copy : copiesOf(form.plan)) {
+            for (const TemplateSet& set : setsOf(form.plan))
+                visit(form, copy, set);
+        }
+    }
+}
+
 std::string tablePath(const TemplateSet& set, const std::string& templateName) {
     return std::string(DQX_BUILT_TEMPLATES) + set.folder + "/" + templateName + ".slots";
 }
@@ -176,20 +186,16 @@ std::string listed(const std::vector<std::string>& lines) {
 
 TEST(SlotTable, EveryFormsPlanWritesTheSlotsOfItsTemplates) {
     std::vector<std::string> failures;
-    for (const FormPlan& form : everyPlan()) {
-        for (const HostCopy& copy : copiesOf(form.plan)) {
-            for (const TemplateSet& set : setsOf(form.plan)) {
-                Check check(form, copy, set);
-                for (const SlotRow& row : copy.rows) {
-                    for (const ParagraphSlot& slot : row.paragraphs)
-                        check.paragraph(slot);
-                    if (row.label)
-                        check.label(*row.label);
-                }
-                failures.insert(failures.end(), check.failures.begin(), check.failures.end());
-            }
+    forEachCopy([&](const FormPlan& form, const HostCopy& copy, const TemplateSet& set) {
+        Check check(form, copy, set);
+        for (const SlotRow& row : copy.rows) {
+            for (const ParagraphSlot& slot : row.paragraphs)
+                check.paragraph(slot);
+            if (row.label)
+                check.label(*row.label);
         }
-    }
+        failures.insert(failures.end(), check.failures.begin(), check.failures.end());
+    });
     EXPECT_TRUE(failures.empty()) << listed(failures);
 }
 
@@ -197,19 +203,15 @@ TEST(SlotTable, EveryFormsPlanWritesTheSlotsOfItsTemplates) {
 // from or never had: the table would no longer be the truth about the template.
 TEST(SlotTable, EveryMarkedSlotIsOneThatAPlanUses) {
     std::map<std::string, std::set<std::string>> used; // table path -> roles
-    for (const FormPlan& form : everyPlan()) {
-        for (const HostCopy& copy : copiesOf(form.plan)) {
-            for (const TemplateSet& set : setsOf(form.plan)) {
-                std::set<std::string>& roles = used[tablePath(set, copy.templateName)];
-                for (const SlotRow& row : copy.rows) {
-                    for (const ParagraphSlot& slot : row.paragraphs)
-                        roles.emplace(slotRoleName(slot.role));
-                    if (row.label)
-                        roles.emplace(slotRoleName(row.label->role));
-                }
-            }
+    forEachCopy([&](const FormPlan&, const HostCopy& copy, const TemplateSet& set) {
+        std::set<std::string>& roles = used[tablePath(set, copy.templateName)];
+        for (const SlotRow& row : copy.rows) {
+            for (const ParagraphSlot& slot : row.paragraphs)
+                roles.emplace(slotRoleName(slot.role));
+            if (row.label)
+                roles.emplace(slotRoleName(row.label->role));
         }
-    }
+    });
     std::vector<std::string> failures;
     int tables = 0;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(DQX_BUILT_TEMPLATES)) {
