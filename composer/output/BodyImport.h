@@ -20,9 +20,15 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Asks for a file, shows its path and replaces the body with its lines. The body changes only when the
+// Asks for a file, in the folder of the last import of this run or else the user's home folder, shows its
+// path and replaces the body with its lines. The body changes only when the
 // file was read; a failure is raised as an error with its message and leaves the body as it was.
 void ImportBodyText(ui::OpenDialog& dialog, ui::Edit& importPath, ui::Memo& body);
+
+// The folder that the import's dialog opens in.
+std::string importDialogFolder();
+// Forgets the folder of the last import (for tests that start afresh).
+void forgetImportFolder();
 
 // The largest text file imported. A body of many pages is some tens of kilobytes; a file this size is
 // no body, and its lines would only fill the memory.
