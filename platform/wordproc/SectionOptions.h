@@ -21,7 +21,7 @@ void applyDocumentOptions(DocumentModel& model, const PageFormat& format);
 // Reads the same fields of a section; `settings` may be null (a package without settings).
 void readSectionOptions(pugi::xml_node section, pugi::xml_node settings, PageFormat& format);
 
-// The w:type value for a section start (0 to 4), or null for another number.
-const char* sectionStartName(int start);
+// The w:type value for a section start, or null for a number that is none.
+const char* sectionStartName(automation::WdSectionStart start);
 
 } // namespace wordproc
