@@ -15,7 +15,6 @@ constexpr const char* MenuBar = "Menu Bar";
 constexpr const char* MenuBarFoundAgain = "Menu bar";
 constexpr const char* MenuCaption = "<Brevaro>";
 constexpr const char* MenuTooltip = "Brevaro";
-constexpr int CustomControl = 1;
 
 // Whether a button stands behind a separator.
 enum class Group { Continues, Begins };
@@ -68,8 +67,9 @@ void Dqxhand::buildAddInMenu() {
     automation::CommandBarControls buttons =
         bars.Item(MenuBarFoundAgain).Controls().Item(popup.caption()).Controls();
     for (const MenuButton& row : MenuButtons) {
-        automation::CommandBarControl button = buttons.Add(automation::MsoControlType::Button, CustomControl,
-                                                           0, automation::ControlLifetime::Temporary);
+        automation::CommandBarControl button =
+            buttons.Add(automation::MsoControlType::Button, automation::CustomControlId, 0,
+                        automation::ControlLifetime::Temporary);
         (this->*row.variable).set(button);
         button.setCaption(row.caption);
         if (row.group == Group::Begins)

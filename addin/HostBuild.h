@@ -44,7 +44,7 @@ struct HostBuild {
     const char* progId;
     addinhost::Guid interfaceId; // of the class's default interface _Dqxhand
     const char* hostProgId;      // the word processor whose global object the commands work through
-    int menuPopupId;             // the Id that AddInMenu's popup is added with (1: a custom control)
+    int menuPopupId;             // the Id that AddInMenu's popup is added with
     MenuBarsThrough menuBarsThrough;
     MenuPopup menuPopup;
     // The section tools (SectionCommands.cpp), and which property takes the Chinese font of a table's

@@ -15,7 +15,7 @@ const HostBuild& hostBuild() {
         .progId = "MSAddins.Dqxhand",
         .interfaceId = addinhost::guid("{AB7A67A5-6F30-4D1E-B6E4-7D0934272444}"),
         .hostProgId = "word.Application",
-        .menuPopupId = 1,
+        .menuPopupId = automation::CustomControlId,
         .menuBarsThrough = MenuBarsThrough::ConnectedApplication,
         .menuPopup = MenuPopup::Kept,
         .presetLineNumbering = PresetLineNumbering::SwitchedOff,

@@ -4,7 +4,8 @@
 // controls by caption without regard to letter case (captions also without "&").
 //
 //   automation::CommandBarControl menu = app.CommandBars().Item("Menu Bar").Controls().Add(
-//       automation::MsoControlType::Popup, 1, 0, automation::ControlLifetime::Temporary);
+//       automation::MsoControlType::Popup, automation::CustomControlId, 0,
+//       automation::ControlLifetime::Temporary);
 //   menu.setCaption("<Brevaro>");
 //   automation::CommandBarControl button = menu.Controls().Add(automation::MsoControlType::Button);
 //   automation::Connection clicked = button.connectClick([](auto, bool&) { ... });
@@ -77,10 +78,10 @@ public:
     CommandBarControl Item(int index) const;
     // The first control with that caption. Throws Error when there is none.
     CommandBarControl Item(const std::string& caption) const;
-    // A new control (`id` 1 for a custom one) in front of the `before`-th control (0: at the end).
-    // Throws Error for a type other than a button or a popup.
-    CommandBarControl Add(MsoControlType type = MsoControlType::Button, int id = 1, int before = 0,
-                          ControlLifetime lifetime = ControlLifetime::Persistent) const;
+    // A new control in front of the `before`-th control (0: at the end). Throws Error for a type other
+    // than a button or a popup.
+    CommandBarControl Add(MsoControlType type = MsoControlType::Button, int id = CustomControlId,
+                          int before = 0, ControlLifetime lifetime = ControlLifetime::Persistent) const;
 
 private:
     // The list of the bar or popup. Throws Error once that is deleted.

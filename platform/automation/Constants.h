@@ -132,6 +132,8 @@ enum class MsoTextOrientation : int {
 
 // CommandBarControl.Type.
 enum class MsoControlType : int { Button = 1, Popup = 10 };
+// CommandBarControl.Id of a control of one's own; other ids are the word processor's own commands.
+inline constexpr int CustomControlId = 1;
 
 // A section's headers and footers: HeadersFooters.Item.
 enum class WdHeaderFooterIndex : int { Primary = 1, FirstPage = 2, EvenPages = 3 };

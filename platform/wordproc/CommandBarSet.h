@@ -20,7 +20,7 @@ namespace wordproc {
 struct CommandBarControl {
     // The engine has buttons and popups (menus of controls).
     automation::MsoControlType type = automation::MsoControlType::Button;
-    int id = 1; // a built-in control's command, 1 for a custom one (or the id it was added with)
+    int id = automation::CustomControlId; // a built-in control's command, or the id it was added with
     std::string caption;
     std::string tooltipText;
     bool visible = true;

@@ -88,6 +88,11 @@ const char* sectionStartName(automation::WdSectionStart sectionStart) {
     return start >= 0 && start <= 4 ? sectionStarts[start] : nullptr;
 }
 
+automation::WdSectionStart sectionStartOf(pugi::xml_node section) {
+    return indexOf(section.child("w:type").attribute("w:val").value(), sectionStarts, 5,
+                   automation::WdSectionStart::NewPage);
+}
+
 void applySectionOptions(pugi::xml_node section, const PageFormat& format) {
     if (format.gutterPos &&
         (static_cast<int>(*format.gutterPos) < 0 || static_cast<int>(*format.gutterPos) > 2))
@@ -140,8 +145,7 @@ void applyDocumentOptions(DocumentModel& model, const PageFormat& format) {
 
 void readSectionOptions(pugi::xml_node section, pugi::xml_node settings, PageFormat& format) {
     using automation::WdLayoutMode;
-    format.sectionStart = indexOf(section.child("w:type").attribute("w:val").value(), sectionStarts, 5,
-                                  automation::WdSectionStart::NewPage);
+    format.sectionStart = sectionStartOf(section);
     format.verticalAlignment = indexOf(section.child("w:vAlign").attribute("w:val").value(),
                                        verticalAlignments, 4, automation::WdVerticalAlignment::Top);
     pugi::xml_node source = section.child("w:paperSrc");

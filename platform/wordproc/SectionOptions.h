@@ -24,4 +24,7 @@ void readSectionOptions(pugi::xml_node section, pugi::xml_node settings, PageFor
 // The w:type value for a section start, or null for a number that is none.
 const char* sectionStartName(automation::WdSectionStart start);
 
+// How the section starts (a new page when it does not say).
+automation::WdSectionStart sectionStartOf(pugi::xml_node section);
+
 } // namespace wordproc

@@ -63,7 +63,7 @@ TEST_P(MenuTest, TheMenuStandsAtTheEndOfTheMenuBarWithNineButtonsInFourGroups) {
     for (int i = 1; i <= 9; ++i) {
         automation::CommandBarControl item = popup.Controls().Item(i);
         EXPECT_EQ(item.type(), MsoControlType::Button);
-        EXPECT_EQ(item.id(), 1);
+        EXPECT_EQ(item.id(), automation::CustomControlId);
         EXPECT_TRUE(item.temporary());
         EXPECT_EQ(item.tooltipText(), "");
     }
