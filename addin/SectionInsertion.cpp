@@ -37,7 +37,8 @@ void restoreMeasures(const automation::PageSetup& page, const PageMeasures& meas
 // Paragraphs and breaks typed into a table cell or a text box would stay there when the break fails.
 void requireBodyText(const automation::Selection& selection) {
     if (selection.StoryType() != automation::WdStoryType::MainText ||
-        selection.Information(WdInformation::WithInTable) != static_cast<int>(automation::MsoTriState::False))
+        selection.Information(WdInformation::WithInTable) !=
+            automation::number(automation::MsoTriState::False))
         throw automation::Error("光标不在正文文字中，不能在这里分节。");
 }
 

@@ -31,7 +31,7 @@ WdColor Border::color() const {
 }
 
 Border Borders::Item(WdBorderType index) const {
-    if (static_cast<int>(index) < -5 || static_cast<int>(index) > -1)
+    if (automation::number(index) < -5 || automation::number(index) > -1)
         throw Error("边框的位置无效（应为 -1 到 -5）。");
     return Border(m_document, m_target, index);
 }

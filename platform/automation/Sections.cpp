@@ -63,7 +63,7 @@ void HeaderFooter::setLinkToPrevious(bool linked) const {
 }
 
 HeaderFooter HeadersFooters::Item(WdHeaderFooterIndex index) const {
-    if (static_cast<int>(index) < 1 || static_cast<int>(index) > 3)
+    if (automation::number(index) < 1 || automation::number(index) > 3)
         throw Error("所要求的页眉或页脚不存在（应为 1 到 3）。");
     return HeaderFooter(m_document, m_section, m_kind, index);
 }

@@ -53,9 +53,9 @@ void Selection::setText(std::string_view text) const {
 }
 
 int Selection::Information(WdInformation type) const {
-    const int number = static_cast<int>(type);
-    if ((number < 1 || number > 4) && type != WdInformation::WithInTable)
-        throw Error("不支持所要求的信息类型：" + std::to_string(number) + "。");
+    const int question = number(type);
+    if ((question < 1 || question > 4) && type != WdInformation::WithInTable)
+        throw Error("不支持所要求的信息类型：" + std::to_string(question) + "。");
     return m_document->selection().information(type);
 }
 

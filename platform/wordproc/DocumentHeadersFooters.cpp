@@ -27,7 +27,7 @@ const char* referenceName(HeaderFooterKind kind) {
 
 const char* typeName(WdHeaderFooterIndex index) {
     static const char* names[] = {"default", "first", "even"};
-    const int type = static_cast<int>(index);
+    const int type = automation::number(index);
     if (type < 1 || type > 3)
         throw Error("页眉页脚的类型无效（应为 1 到 3）。");
     return names[type - 1];
@@ -157,7 +157,7 @@ void DocumentHeadersFooters::writePageNumber(int section, HeaderFooterKind kind,
 void DocumentHeadersFooters::addPageNumbers(int section, HeaderFooterKind kind, WdHeaderFooterIndex type,
                                             WdPageNumberAlignment alignment, FirstPageNumber firstPage) {
     typeName(type);
-    if (static_cast<int>(alignment) < 0 || static_cast<int>(alignment) > 4)
+    if (automation::number(alignment) < 0 || automation::number(alignment) > 4)
         throw Error("页码的对齐方式无效（应为 0 到 4）。");
     // Inside and outside numbers change sides between odd and even pages (odd pages count as right-hand
     // ones): the odd pages' footer and the even pages' own footer each hold one side, as every reader shows.

@@ -264,7 +264,7 @@ int DocumentSelection::information(automation::WdInformation what) const {
     if (what == WdInformation::WithInTable) {
         const Span& selected = span();
         bool inTable = inTableCell(m_model.story(selected.story).holding(selected.start).node);
-        return static_cast<int>(inTable ? MsoTriState::True : MsoTriState::False);
+        return automation::number(inTable ? MsoTriState::True : MsoTriState::False);
     }
     int position = mainPosition();
     // A selection whose active end is its end stands on its last character, not on the one after it:

@@ -290,7 +290,7 @@ automation::WdRelativeVerticalPosition DocumentShapes::relativeVerticalPosition(
 }
 
 void DocumentShapes::setRelativeVerticalPosition(int id, automation::WdRelativeVerticalPosition frame) {
-    const int relative = static_cast<int>(frame);
+    const int relative = automation::number(frame);
     if (relative < 0 || relative > 7)
         throw Error("垂直位置的参照无效（应为 0 到 7）。");
     changeFrame(m_model, anchorOf(m_model, id).child("wp:positionV"), verticalFrames[relative],
@@ -303,7 +303,7 @@ automation::WdRelativeHorizontalPosition DocumentShapes::relativeHorizontalPosit
 }
 
 void DocumentShapes::setRelativeHorizontalPosition(int id, automation::WdRelativeHorizontalPosition frame) {
-    const int relative = static_cast<int>(frame);
+    const int relative = automation::number(frame);
     if (relative < 0 || relative > 7)
         throw Error("水平位置的参照无效（应为 0 到 7）。");
     changeFrame(m_model, anchorOf(m_model, id).child("wp:positionH"), horizontalFrames[relative],
@@ -357,7 +357,7 @@ automation::MsoTextOrientation DocumentShapes::textOrientation(int id) const {
 }
 
 void DocumentShapes::setTextOrientation(int id, automation::MsoTextOrientation textOrientation) {
-    const int orientation = static_cast<int>(textOrientation);
+    const int orientation = automation::number(textOrientation);
     if (orientation < 1 || orientation > 6)
         throw Error("文本框的文字方向无效。");
     xml::setAttribute(textBody(anchorOf(m_model, id)), "vert", textDirections[orientation]);
@@ -417,7 +417,7 @@ int DocumentShapes::addLine(float x1, float y1, float x2, float y2, const Span* 
 
 int DocumentShapes::addTextbox(automation::MsoTextOrientation textOrientation, float left, float top,
                                float width, float height, const Span* anchor) {
-    const int orientation = static_cast<int>(textOrientation);
+    const int orientation = automation::number(textOrientation);
     if (orientation < 1 || orientation > 6)
         throw Error("文本框的文字方向无效。");
     if (width < 0 || height < 0)

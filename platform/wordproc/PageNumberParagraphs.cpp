@@ -53,7 +53,8 @@ void writeProperties(pugi::xml_node properties, const PageNumberStyle& style) {
         indent.append_attribute(left ? "w:leftChars" : "w:rightChars") = 100;
     }
     const char* alignments[] = {"left", "center", "right"};
-    properties.append_child("w:jc").append_attribute("w:val") = alignments[static_cast<int>(style.alignment)];
+    properties.append_child("w:jc").append_attribute("w:val") =
+        alignments[automation::number(style.alignment)];
 }
 
 } // namespace

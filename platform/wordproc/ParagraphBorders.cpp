@@ -17,7 +17,7 @@ const xml::ChildOrder borderOrder = {"w:top", "w:left", "w:bottom", "w:right", "
 
 const char* sideName(automation::WdBorderType type) {
     static const char* sides[] = {"w:top", "w:left", "w:bottom", "w:right", "w:between"};
-    const int border = static_cast<int>(type);
+    const int border = automation::number(type);
     if (border > -1 || border < -5)
         throw Error("边框的位置无效（应为 -1 到 -5）。");
     return sides[-border - 1];
@@ -54,7 +54,7 @@ void setParagraphBorderStyle(const StyleSheet& styles, pugi::xml_node paragraph,
                              automation::WdBorderType border, automation::WdLineStyle lineStyle) {
     using automation::WdLineStyle;
     const char* side = sideName(border);
-    if (static_cast<int>(lineStyle) < 0 || static_cast<int>(lineStyle) > 8)
+    if (automation::number(lineStyle) < 0 || automation::number(lineStyle) > 8)
         throw Error("边框的线型无效（应为 0 到 8）。");
     pugi::xml_node own = paragraph.child("w:pPr").child("w:pBdr").child(side);
     if (lineStyle == WdLineStyle::None && own && border == automation::WdBorderType::Horizontal) {
@@ -73,7 +73,7 @@ void setParagraphBorderStyle(const StyleSheet& styles, pugi::xml_node paragraph,
     pugi::xml_node borders =
         xml::ensureChild(ensureParagraphProperties(paragraph), "w:pBdr", xml::paragraphPropertyOrder);
     pugi::xml_node line = xml::ensureChild(borders, side, borderOrder);
-    xml::setAttribute(line, "w:val", lineStyles[static_cast<int>(lineStyle)]);
+    xml::setAttribute(line, "w:val", lineStyles[automation::number(lineStyle)]);
     const std::pair<const char*, const char*> defaults[] = {
         {"w:sz", "4"}, {"w:space", "1"}, {"w:color", "auto"}};
     for (const auto& [name, value] : defaults) {

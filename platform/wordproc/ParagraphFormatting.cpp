@@ -14,7 +14,7 @@ namespace {
 constexpr const char* alignments[] = {"left", "center", "right", "both", "distribute"};
 
 void setAlignment(pugi::xml_node properties, automation::WdParagraphAlignment paragraphAlignment) {
-    const int alignment = static_cast<int>(paragraphAlignment);
+    const int alignment = automation::number(paragraphAlignment);
     if (alignment < 0 || alignment > 4)
         throw Error("段落对齐方式无效（应为 0 到 4）。");
     xml::setAttribute(xml::ensureChild(properties, "w:jc", xml::paragraphPropertyOrder), "w:val",
@@ -48,7 +48,7 @@ void setLeftIndent(pugi::xml_node properties, float characters, const UnitMeasur
 
 void setLineSpacing(pugi::xml_node spacing, const ParaFormat& format) {
     using automation::WdLineSpacing;
-    int rule = format.lineSpacingRule ? static_cast<int>(*format.lineSpacingRule) : -1;
+    int rule = format.lineSpacingRule ? automation::number(*format.lineSpacingRule) : -1;
     if (format.lineSpacingRule && (rule < 0 || rule > 5))
         throw Error("行距规则无效（应为 0 到 5）。");
     // Single, one and a half and double lines.

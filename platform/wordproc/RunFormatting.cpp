@@ -89,7 +89,7 @@ void applyCharFormat(pugi::xml_node properties, const CharFormat& format) {
     if (format.scaling && (*format.scaling < 1 || *format.scaling > 600))
         throw Error("字符缩放超出范围（1% 到 600%）。");
     if (format.color && *format.color != automation::WdColor::Automatic &&
-        (static_cast<int>(*format.color) < 0 || static_cast<int>(*format.color) > 0xFFFFFF))
+        (automation::number(*format.color) < 0 || automation::number(*format.color) > 0xFFFFFF))
         throw Error("颜色值无效。");
     if (format.name || format.nameAscii || format.nameOther || format.nameFarEast)
         setFonts(properties, format);
@@ -132,7 +132,7 @@ CharFormat resolveCharFormat(const PropertyLookup& find) {
 std::string colorToHex(automation::WdColor color) {
     if (color == automation::WdColor::Automatic)
         return "auto";
-    const int bgr = static_cast<int>(color);
+    const int bgr = automation::number(color);
     char text[8];
     std::snprintf(text, sizeof text, "%02X%02X%02X", bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
     return text;

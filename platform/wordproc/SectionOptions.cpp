@@ -39,7 +39,7 @@ void setValueElement(pugi::xml_node section, const char* name, const char* value
 }
 
 void setTray(pugi::xml_node section, const char* attribute, automation::WdPaperTray bin) {
-    const int tray = static_cast<int>(bin);
+    const int tray = automation::number(bin);
     if (tray < 0)
         throw Error("纸盒编号无效。");
     pugi::xml_node source = xml::ensureChild(section, "w:paperSrc", xml::sectionPropertyOrder);
@@ -52,7 +52,7 @@ void setTray(pugi::xml_node section, const char* attribute, automation::WdPaperT
 
 void setLayoutMode(pugi::xml_node section, automation::WdLayoutMode layoutMode) {
     using automation::WdLayoutMode;
-    const int mode = static_cast<int>(layoutMode);
+    const int mode = automation::number(layoutMode);
     if (mode < 0 || mode > 3)
         throw Error("版式模式无效（应为 0 到 3）。");
     pugi::xml_node grid = xml::ensureChild(section, "w:docGrid", xml::sectionPropertyOrder);
@@ -84,7 +84,7 @@ void applyToggles(pugi::xml_node section, const PageFormat& format) {
 } // namespace
 
 const char* sectionStartName(automation::WdSectionStart sectionStart) {
-    const int start = static_cast<int>(sectionStart);
+    const int start = automation::number(sectionStart);
     return start >= 0 && start <= 4 ? sectionStarts[start] : nullptr;
 }
 
@@ -95,7 +95,7 @@ automation::WdSectionStart sectionStartOf(pugi::xml_node section) {
 
 void applySectionOptions(pugi::xml_node section, const PageFormat& format) {
     if (format.gutterPos &&
-        (static_cast<int>(*format.gutterPos) < 0 || static_cast<int>(*format.gutterPos) > 2))
+        (automation::number(*format.gutterPos) < 0 || automation::number(*format.gutterPos) > 2))
         throw Error("装订线位置无效（应为 0 到 2）。");
     if (format.sectionStart) {
         const char* start = sectionStartName(*format.sectionStart);
@@ -104,7 +104,7 @@ void applySectionOptions(pugi::xml_node section, const PageFormat& format) {
         setValueElement(section, "w:type", start, "nextPage");
     }
     if (format.verticalAlignment) {
-        const int alignment = static_cast<int>(*format.verticalAlignment);
+        const int alignment = automation::number(*format.verticalAlignment);
         if (alignment < 0 || alignment > 3)
             throw Error("垂直对齐方式无效（应为 0 到 3）。");
         setValueElement(section, "w:vAlign", verticalAlignments[alignment], "top");
