@@ -18,8 +18,6 @@ namespace wordproc {
 
 namespace {
 
-constexpr int EmuPerTwip = 635;
-
 struct SectionGeometry {
     LineRoom room;
     int height = 0;

@@ -14,7 +14,6 @@ namespace wordproc {
 namespace {
 
 constexpr double NaturalLineFactor = 1.3; // a line of a font is this many times its size
-constexpr int EmuPerTwip = 635;
 
 // How many half cells a character fills.
 int halfCells(char32_t c) {
