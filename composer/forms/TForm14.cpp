@@ -63,18 +63,19 @@ constexpr std::array<Placement, 37> Layout = {{
 
 // The slip's table, filled from its last paragraph upward, then its title cell.
 SlotMap slipRows() {
-    return {slot::plainText(29, Insert::Before, &OutputValues::body),
-            slot::plainText(27, Insert::After, &OutputValues::title),
-            slot::plainText(25, Insert::After, &OutputValues::subject),
+    using enum SlotRole;
+    return {slot::plainText({Body, 29}, Insert::Before, &OutputValues::body),
+            slot::plainText({Title, 27}, Insert::After, &OutputValues::title),
+            slot::plainText({Subject, 25}, Insert::After, &OutputValues::subject),
             slot::templateSizeCheck(),
-            slot::plainText(23, Insert::After, value::attachmentLines),
-            slot::plainText(21, Insert::After, &OutputValues::copies),
-            slot::plainText(15, Insert::After, &OutputValues::draftingUnit),
-            slot::plainText(13, Insert::After, value::copyToSentence),
-            slot::plainText(11, Insert::After, &OutputValues::recipients),
-            slot::plainText(6, Insert::After, value::secrecy),
-            slot::plainText(5, Insert::After, &OutputValues::urgency),
-            slot::plainText(4, Insert::Before, value::documentNumber),
+            slot::plainText({Attachments, 23}, Insert::After, value::attachmentLines),
+            slot::plainText({Copies, 21}, Insert::After, &OutputValues::copies),
+            slot::plainText({DraftingUnit, 15}, Insert::After, &OutputValues::draftingUnit),
+            slot::plainText({CopyTo, 13}, Insert::After, value::copyToSentence),
+            slot::plainText({Recipients, 11}, Insert::After, &OutputValues::recipients),
+            slot::plainText({Secrecy, 6}, Insert::After, value::secrecy),
+            slot::plainText({Urgency, 5}, Insert::After, &OutputValues::urgency),
+            slot::plainText({Number, 4}, Insert::Before, value::documentNumber),
             slot::titleCell(1, 1, "发文审批笺")};
 }
 
