@@ -5,13 +5,10 @@
 // (the longest at full width) and 16 characters (the longest at 85 %). Every document is checked page by
 // page (PageFlowRules.h): the masthead prints whole, no date breaks over two lines.
 #include "platform/clock/SystemClock.h"
-#include "platform/shell/Shell.h"
-#include "tests/composer/forms/DownGoingFixture.h"
-#include "tests/composer/pageflow/PageFlowRules.h"
+#include "tests/composer/pageflow/PageFlowDocument.h"
+#include "tests/composer/pageflow/PageFlowFormFixture.h"
 
 #include <gtest/gtest.h>
-
-#include <filesystem>
 
 namespace {
 
@@ -63,17 +60,7 @@ std::string caseName(const ::testing::TestParamInfo<LongestCase>& info) {
     return name;
 }
 
-class PageFlowOfLongestTexts : public DownGoingDocument, public ::testing::WithParamInterface<LongestCase> {
-protected:
-    void SetUp() override {
-        for (const char* program : {"libreoffice", "pdftotext", "pdftohtml", "pdftoppm"})
-            if (shell::findProgram(program).empty())
-                GTEST_SKIP() << program << " is not installed: the pages are not checked.";
-    }
-
-    testsupport::ScopedEnvironment m_fonts{"FONTCONFIG_FILE", DQX_TEST_FONTCONFIG};
-    testsupport::TempFolder m_out;
-};
+class PageFlowOfLongestTexts : public PageFlowOfForm, public ::testing::WithParamInterface<LongestCase> {};
 
 TEST_P(PageFlowOfLongestTexts, EveryNameAndDatePrintsWhole) {
     sysclock::fixToday({2026, 12, 28});
@@ -82,12 +69,7 @@ TEST_P(PageFlowOfLongestTexts, EveryNameAndDatePrintsWhole) {
     DownGoingInput input;
     input.body = "经研究，定于明年一月召开年度工作会议，请各单位做好准备。";
     input.copyTo = "市委办公室，市人大常委会办公室";
-    std::string document = m_out.file("longest.docx");
-    std::filesystem::copy_file(produceFile(GetParam().style, input, GetParam().kind), document);
-    rendertest::RenderedDocument pdf = rendertest::render(document, m_out.path().string());
-    ASSERT_TRUE(pdf.ok) << pdf.problem;
-    for (const std::string& finding : pageflow::checkPageFlow(pageflow::PageFlowDocument(document, pdf)))
-        ADD_FAILURE() << finding;
+    producedAndChecked(GetParam().style, input, GetParam().kind);
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, PageFlowOfLongestTexts, ::testing::ValuesIn(cases()), caseName);

@@ -3,13 +3,9 @@
 // both styles), with one attachment and with three: every document checked page by page
 // (PageFlowRules.h). The body ends on line 13 to 22 of page 1 (those under the head) or of page 2 (page 1
 // full of body), where the closing block and the printing block must find their places.
-#include "platform/shell/Shell.h"
-#include "tests/composer/forms/DownGoingFixture.h"
-#include "tests/composer/pageflow/PageFlowRules.h"
+#include "tests/composer/pageflow/PageFlowFormFixture.h"
 
 #include <gtest/gtest.h>
-
-#include <filesystem>
 
 namespace {
 
@@ -83,17 +79,7 @@ std::string bodyOf(int lines) {
     return body;
 }
 
-class PageFlowSweep : public DownGoingDocument, public ::testing::WithParamInterface<SweepCase> {
-protected:
-    void SetUp() override {
-        for (const char* program : {"libreoffice", "pdftotext", "pdftohtml", "pdftoppm"})
-            if (shell::findProgram(program).empty())
-                GTEST_SKIP() << program << " is not installed: the pages are not checked.";
-    }
-
-    testsupport::ScopedEnvironment m_fonts{"FONTCONFIG_FILE", DQX_TEST_FONTCONFIG};
-    testsupport::TempFolder m_out;
-};
+class PageFlowSweep : public PageFlowOfForm, public ::testing::WithParamInterface<SweepCase> {};
 
 TEST_P(PageFlowSweep, EveryPageIsOneAClerkWouldSign) {
     const SweepCase& c = GetParam();
@@ -103,23 +89,16 @@ TEST_P(PageFlowSweep, EveryPageIsOneAClerkWouldSign) {
                             ? "安全生产检查表"
                             : "1．安全生产检查表\r\n2．重点企业名单\r\n3．隐患排查整改情况汇总表";
     input.copyTo = "市委办公室，市人大常委会办公室";
-    std::string document = m_out.file("sweep.docx");
-    std::filesystem::copy_file(produceFile(c.form.style, input, c.form.kind), document);
-    rendertest::RenderedDocument pdf = rendertest::render(document, m_out.path().string());
-    ASSERT_TRUE(pdf.ok) << pdf.problem;
-
+    rendertest::RenderedDocument pdf = producedAndChecked(c.form.style, input, c.form.kind);
+    if (!pdf.ok || c.page != 2)
+        return;
     // Bodies that end on page 2 fill page 1: the head leaves room for as many lines as the table says.
     int onPage1 = 0;
     for (const rendertest::RenderedLine& line : rendertest::bodyLines(pdf, 1))
         onPage1 += line.text.find(BodyLine) != std::string::npos;
-    if (c.page == 2) {
-        ASSERT_EQ(onPage1, c.form.bodyLinesOnPage1)
-            << "the head of " << c.form.name << " leaves room for another number of body lines on page 1: "
-            << "the sweep's bodies no longer end on the lines it names";
-    }
-
-    for (const std::string& finding : pageflow::checkPageFlow(pageflow::PageFlowDocument(document, pdf)))
-        ADD_FAILURE() << finding;
+    EXPECT_EQ(onPage1, c.form.bodyLinesOnPage1)
+        << "the head of " << c.form.name << " leaves room for another number of body lines on page 1: the "
+        << "sweep's bodies no longer end on the lines it names";
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, PageFlowSweep, ::testing::ValuesIn(sweep()), caseName);
