@@ -1,11 +1,15 @@
 #include "platform/text/TextFile.h"
 
 #include "platform/text/Encoding.h"
+#include "platform/text/FileEncoding.h"
+#include "platform/text/FolderLock.h"
+#include "platform/text/SystemReason.h"
 
 #include <cerrno>
-#include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <limits>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -14,12 +18,17 @@ namespace text {
 
 namespace {
 
-std::string openError(const std::string& path, int error) {
-    return "Cannot open file \"" + path + "\". " + std::strerror(error);
+FileError openError(const std::string& path, const std::string& reason) {
+    return FileError("无法打开文件“" + path + "”：" + reason + "。", reason);
 }
 
-std::string createError(const std::string& path, int error) {
-    return "Cannot create file \"" + path + "\". " + std::strerror(error);
+FileError openError(const std::string& path, int error) {
+    return openError(path, systemReason(error));
+}
+
+FileError createError(const std::string& path, int error) {
+    const std::string reason = systemReason(error);
+    return FileError("无法创建文件“" + path + "”：" + reason + "。", reason);
 }
 
 // Closes the descriptor when it goes out of scope.
@@ -75,6 +84,27 @@ bool isReadOnlyFile(const struct stat& info) {
     return (info.st_mode & 0222) == 0;
 }
 
+// The rename is a change of the folder: it survives a crash only once the folder is on the disk. A file
+// system that cannot sync a folder (EINVAL) keeps it as well as it can.
+void syncFolder(const std::string& folder, const std::string& path) {
+    FileDescriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (fd.get() < 0 || ::fsync(fd.get()) == 0 || errno == EINVAL)
+        return;
+    throw createError(path, errno);
+}
+
+// "<name>." followed by the six letters or digits that mkstemp puts in place of "XXXXXX".
+bool isTemporaryName(const std::string& name, const std::string& prefix) {
+    if (name.size() != prefix.size() + 6 || !name.starts_with(prefix))
+        return false;
+    for (std::size_t i = prefix.size(); i < name.size(); ++i) {
+        const char c = name[i];
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 std::string readBinaryFile(const std::string& path) {
@@ -84,12 +114,12 @@ std::string readBinaryFile(const std::string& path) {
 std::string readBinaryFile(const std::string& path, std::size_t maxBytes) {
     FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (fd.get() < 0)
-        throw FileError(openError(path, errno));
+        throw openError(path, errno);
     struct stat info {};
     if (::fstat(fd.get(), &info) != 0)
-        throw FileError(openError(path, errno));
+        throw openError(path, errno);
     if (S_ISDIR(info.st_mode))
-        throw FileError(openError(path, EISDIR));
+        throw openError(path, EISDIR);
     std::string bytes;
     char buffer[65536];
     for (;;) {
@@ -97,41 +127,82 @@ std::string readBinaryFile(const std::string& path, std::size_t maxBytes) {
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
-            throw FileError(openError(path, errno));
+            throw openError(path, errno);
         if (got == 0)
             break;
-        if (static_cast<std::size_t>(got) > maxBytes - bytes.size())
-            throw FileTooLarge(openError(path, EFBIG));
+        if (static_cast<std::size_t>(got) > maxBytes - bytes.size()) {
+            const std::string reason = "文件过大（超过 " + sizeText(maxBytes) + "）";
+            throw FileTooLarge(openError(path, reason).what(), reason);
+        }
         bytes.append(buffer, static_cast<std::size_t>(got));
     }
     return bytes;
 }
 
-std::string readCodePageFile(const std::string& path) {
-    return gb18030ToUtf8(readBinaryFile(path));
+std::string sizeText(std::size_t bytes) {
+    if (bytes >= (1u << 20) && bytes % (1u << 20) == 0)
+        return std::to_string(bytes >> 20) + " MB";
+    if (bytes >= 1024 && bytes % 1024 == 0)
+        return std::to_string(bytes >> 10) + " KB";
+    return std::to_string(bytes) + " 字节";
+}
+
+std::string readCodePageFile(const std::string& path, std::size_t maxBytes) {
+    const std::string bytes = readBinaryFile(path, maxBytes);
+    try {
+        return gb18030ToUtf8(toCodePageBytes(bytes).bytes);
+    } catch (const EncodingError& error) {
+        throw openError(path, error.what());
+    }
 }
 
 void writeBinaryFileAtomically(const std::string& path, std::string_view bytes) {
+    const std::string folder = FolderLock::folderOf(path);
+    FolderLock lock(folder);
     struct stat existing {};
     bool exists = ::stat(path.c_str(), &existing) == 0;
     if (exists && S_ISDIR(existing.st_mode))
-        throw FileError(createError(path, EISDIR));
+        throw createError(path, EISDIR);
     if (exists && isReadOnlyFile(existing))
-        throw FileError(createError(path, EACCES));
+        throw createError(path, EACCES);
 
     std::string pattern = path + ".XXXXXX";
     FileDescriptor fd(::mkstemp(pattern.data()));
     if (fd.get() < 0)
-        throw FileError(createError(path, errno));
+        throw createError(path, errno);
     TemporaryFile temporary(pattern);
     mode_t mode = exists ? (existing.st_mode & 07777) : 0644;
     if (::fchmod(fd.get(), mode) != 0 || !writeAll(fd.get(), bytes) || ::fsync(fd.get()) != 0)
-        throw FileError(createError(path, errno));
+        throw createError(path, errno);
     if (::close(fd.release()) != 0)
-        throw FileError(createError(path, errno));
+        throw createError(path, errno);
     if (::rename(temporary.path().c_str(), path.c_str()) != 0)
-        throw FileError(createError(path, errno));
+        throw createError(path, errno);
     temporary.commit();
+    syncFolder(folder, path);
+}
+
+int removeLeftoverTemporaryFiles(const std::string& path) {
+    const std::string folder = FolderLock::folderOf(path);
+    const std::string prefix = path.substr(path.find_last_of('/') + 1) + ".";
+    int removed = 0;
+    try {
+        FolderLock lock(folder);
+        std::unique_ptr<DIR, int (*)(DIR*)> listing(::opendir(folder.c_str()), ::closedir);
+        if (!listing)
+            return 0;
+        while (const dirent* entry = ::readdir(listing.get())) {
+            const std::string name = entry->d_name;
+            struct stat info {};
+            const std::string leftover = folder + "/" + name;
+            if (isTemporaryName(name, prefix) && ::lstat(leftover.c_str(), &info) == 0 &&
+                S_ISREG(info.st_mode) && ::unlink(leftover.c_str()) == 0)
+                ++removed;
+        }
+    } catch (const FileError&) {
+        // Another writer kept the folder: its leftovers, if any, go at the next start.
+    }
+    return removed;
 }
 
 void writeCodePageFile(const std::string& path, std::string_view utf8) {

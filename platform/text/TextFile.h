@@ -5,24 +5,31 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace text {
 
-// A file that cannot be opened or created. what() is the framework's message, naming the path and the
-// system's reason ("Cannot open file "...". No such file or directory").
+// A file that cannot be opened or created. what() is the message to show, naming the path and the
+// system's reason ("无法打开文件“…”：文件或文件夹不存在。"); reason() is the reason alone.
 class FileError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit FileError(const std::string& message, std::string reason = {})
+        : std::runtime_error(message), m_reason(std::move(reason)) {}
+    const std::string& reason() const { return m_reason; }
+
+private:
+    std::string m_reason;
 };
 
-// A file longer than its reader takes; what() is the framework's message ("... File too large").
+// A file longer than its reader takes; the reason names the limit ("文件过大（超过 4 MB）").
 class FileTooLarge : public FileError {
 public:
     using FileError::FileError;
 };
 
-// Reads the whole file and converts it from GB18030. Throws FileError.
-std::string readCodePageFile(const std::string& path);
+// Reads a file of at most maxBytes kept in the code page, or saved by an editor in UTF-8 or UTF-16
+// instead (FileEncoding.h), as UTF-8. Throws FileError, FileTooLarge.
+std::string readCodePageFile(const std::string& path, std::size_t maxBytes);
 
 // Reads the whole file as bytes. Throws FileError.
 std::string readBinaryFile(const std::string& path);
@@ -31,11 +38,21 @@ std::string readBinaryFile(const std::string& path);
 // more than that is held.
 std::string readBinaryFile(const std::string& path, std::size_t maxBytes);
 
+// A size as the messages give it: "4 MB", "64 KB" or "100 字节".
+std::string sizeText(std::size_t bytes);
+
 // Converts to GB18030 and replaces the file atomically (temporary file in the same folder, then rename).
-// Throws FileError with the framework's "Cannot create file" message.
+// Throws FileError ("无法创建文件“…”：磁盘空间已满。").
 void writeCodePageFile(const std::string& path, std::string_view utf8);
 
-// Replaces the file atomically with the bytes as given. Throws FileError.
+// Replaces the file atomically with the bytes as given: written to "<path>.XXXXXX" in the same folder,
+// put on the disk, renamed over the file, and the folder put on the disk, all under the folder's lock
+// (FolderLock.h). Throws FileError; the old file then stays as it was.
 void writeBinaryFileAtomically(const std::string& path, std::string_view bytes);
+
+// Removes what writes of the file that ended before their rename (a program killed half way) left in its
+// folder: regular files named "<file name>." followed by six letters or digits. Under the folder's lock,
+// so that no write that runs right now loses its file. Returns how many went; never throws.
+int removeLeftoverTemporaryFiles(const std::string& path);
 
 } // namespace text

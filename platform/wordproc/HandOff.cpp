@@ -7,6 +7,7 @@
 
 #include <iostream>
 #include <mutex>
+#include <new>
 #include <utility>
 #include <vector>
 
@@ -19,6 +20,7 @@ struct HandOffSettings {
     std::string folder;
     std::function<void(const std::string&)> observer;
     std::function<void(const std::string&)> unopened;
+    std::function<void(const std::string&)> unsaved;
     HandOffOpening opening = HandOffOpening::Desktop;
 };
 
@@ -41,6 +43,23 @@ void openOnDesktop(const std::string& path, Flavour host) {
         unopened(path);
     else
         std::cerr << "无法启动文字处理程序，文档已保存在：" << path << '\n';
+}
+
+// Tells whoever listens that the document could not be saved; the standard error stream when nobody does.
+void reportUnsaved(const std::string& message) noexcept {
+    try {
+        std::function<void(const std::string&)> unsaved;
+        {
+            std::lock_guard guard(settings().lock);
+            unsaved = settings().unsaved;
+        }
+        if (unsaved)
+            unsaved(message);
+        else
+            std::cerr << message << '\n';
+    } catch (...) {
+        // Nothing is left to tell.
+    }
 }
 
 } // namespace
@@ -72,9 +91,26 @@ void setUnopenedObserver(std::function<void(const std::string&)> observer) {
     settings().unopened = std::move(observer);
 }
 
+void setUnsavedObserver(std::function<void(const std::string&)> observer) {
+    std::lock_guard guard(settings().lock);
+    settings().unsaved = std::move(observer);
+}
+
 void handOver(Document& document) noexcept {
+    std::string path;
     try {
-        std::string path = saveDraft(draftsFolder(), document.toBytes());
+        path = saveDraft(draftsFolder(), document.toBytes());
+    } catch (const Error& error) {
+        reportUnsaved(error.what());
+        return;
+    } catch (const std::bad_alloc&) {
+        reportUnsaved("内存不足，文档未能保存。");
+        return;
+    } catch (...) {
+        reportUnsaved("文档未能保存。");
+        return;
+    }
+    try {
         std::function<void(const std::string&)> observer;
         HandOffOpening opening;
         {
@@ -86,10 +122,9 @@ void handOver(Document& document) noexcept {
             observer(path);
         if (opening == HandOffOpening::Desktop)
             openOnDesktop(path, document.flavour());
-    } catch (const std::exception& error) {
-        std::cerr << "文档未能交给文字处理程序：" << error.what() << '\n';
     } catch (...) {
-        std::cerr << "文档未能交给文字处理程序。\n";
+        // The draft is saved; whoever failed to hear of it or to open it has nobody left to tell.
+        std::cerr << "文档已保存在：" << path << '\n';
     }
 }
 

@@ -80,7 +80,7 @@ TEST(IniWrite, UnwritableFileGivesTheMessageAndKeepsTheFile) {
         settings.writeString("dqx", "fwjg", "b");
         FAIL();
     } catch (const ini::Error& error) {
-        EXPECT_EQ(std::string(error.what()), "Unable to write to " + path);
+        EXPECT_EQ(std::string(error.what()), "无法写入设置文件“" + path + "”：没有访问权限。");
     }
     EXPECT_EQ(settings.readString("dqx", "fwjg", ""), "a");
     EXPECT_EQ(dir.read("dqx.ini"), "[dqx]\r\nfwjg=a\r\n");
@@ -115,7 +115,7 @@ TEST(IniWrite, DamagedBytesElsewhereSurviveAWrite) {
 TEST(IniWrite, LargeFileKeepsEverything) {
     TempFolder dir;
     std::string big;
-    for (int i = 0; big.size() < 10'000'000; ++i)
+    for (int i = 0; big.size() < 4'000'000; ++i)
         big += "[s" + std::to_string(i) + "]\r\nkey=" + std::string(100, 'v') + "\r\n";
     dir.write("dqx.ini", big);
     IniFile settings(dir.file("dqx.ini"));

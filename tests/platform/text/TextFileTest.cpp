@@ -12,7 +12,7 @@ TEST(TextFile, CodePageRoundTrip) {
     TempFolder dir;
     writeCodePageFile(dir.file("a.txt"), "某府\r\n");
     EXPECT_EQ(dir.read("a.txt"), "\xC4\xB3\xB8\xAE\r\n");
-    EXPECT_EQ(readCodePageFile(dir.file("a.txt")), "某府\r\n");
+    EXPECT_EQ(readCodePageFile(dir.file("a.txt"), 100), "某府\r\n");
 }
 
 TEST(TextFile, OpenErrorsNameThePathAndTheReason) {
@@ -22,7 +22,8 @@ TEST(TextFile, OpenErrorsNameThePathAndTheReason) {
         FAIL();
     } catch (const FileError& error) {
         EXPECT_EQ(std::string(error.what()),
-                  "Cannot open file \"" + dir.file("missing") + "\". No such file or directory");
+                  "无法打开文件“" + dir.file("missing") + "”：文件或文件夹不存在。");
+        EXPECT_EQ(error.reason(), "文件或文件夹不存在");
     }
     EXPECT_THROW(readBinaryFile(dir.path().string()), FileError);
 }
@@ -35,17 +36,24 @@ TEST(TextFile, ABoundedReadStopsAtItsLimit) {
         readBinaryFile(path, 9);
         FAIL();
     } catch (const FileTooLarge& error) {
-        EXPECT_EQ(std::string(error.what()), "Cannot open file \"" + path + "\". File too large");
+        EXPECT_EQ(std::string(error.what()), "无法打开文件“" + path + "”：文件过大（超过 9 字节）。");
     }
     // A device that never ends is refused as soon as it has given more than the limit.
     EXPECT_THROW(readBinaryFile("/dev/zero", 1 << 20), FileTooLarge);
+    EXPECT_EQ(sizeText(4 << 20), "4 MB");
+    EXPECT_EQ(sizeText(64 << 10), "64 KB");
 }
 
 TEST(TextFile, FailedWriteLeavesTheOldFileAndNoTemporary) {
     TempFolder dir;
     std::string path = dir.write("keep.txt", "old");
     ::chmod(path.c_str(), 0444);
-    EXPECT_THROW(writeBinaryFileAtomically(path, "new"), FileError);
+    try {
+        writeBinaryFileAtomically(path, "new");
+        FAIL();
+    } catch (const FileError& error) {
+        EXPECT_EQ(std::string(error.what()), "无法创建文件“" + path + "”：没有访问权限。");
+    }
     EXPECT_EQ(dir.read("keep.txt"), "old");
     EXPECT_THROW(writeBinaryFileAtomically(dir.file("no/such/folder/x"), "x"), FileError);
     EXPECT_THROW(writeBinaryFileAtomically(dir.path().string(), "x"), FileError);

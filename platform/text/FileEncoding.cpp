@@ -1,0 +1,123 @@
+#include "platform/text/FileEncoding.h"
+
+#include "platform/text/CodePoints.h"
+#include "platform/text/Encoding.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace text {
+
+namespace {
+
+constexpr std::string_view Utf8Mark = "\xEF\xBB\xBF";
+constexpr std::string_view Utf16LittleMark = "\xFF\xFE";
+constexpr std::string_view Utf16BigMark = "\xFE\xFF";
+constexpr std::string_view Utf32LittleMark = std::string_view("\xFF\xFE\0\0", 4);
+constexpr std::string_view Utf32BigMark = std::string_view("\0\0\xFE\xFF", 4);
+
+// The line (1 for the first) on which the byte at `at` stands; CR LF, CR and LF each end one.
+int lineAt(std::string_view text, std::size_t at) {
+    int line = 1;
+    for (std::size_t i = 0; i < at && i < text.size(); ++i) {
+        if (text[i] == '\n' || (text[i] == '\r' && (i + 1 >= text.size() || text[i + 1] != '\n')))
+            ++line;
+    }
+    return line;
+}
+
+std::string onLine(int line) {
+    return "第 " + std::to_string(line) + " 行";
+}
+
+// Well-formed UTF-8 with a character of three or four bytes, that is from U+0800 up.
+bool isWideUtf8(std::string_view bytes) {
+    return std::any_of(bytes.begin(), bytes.end(),
+                       [](char c) { return static_cast<unsigned char>(c) >= 0xE0; }) &&
+           isValidUtf8(bytes);
+}
+
+unsigned unitAt(std::string_view bytes, std::size_t at, bool bigEndian) {
+    const auto first = static_cast<unsigned char>(bytes[at]);
+    const auto second = static_cast<unsigned char>(bytes[at + 1]);
+    return bigEndian ? (first << 8 | second) : (second << 8 | first);
+}
+
+// UTF-16 after its mark as UTF-8; throws EncodingError at the first unit that is not well-formed.
+std::string utf16ToUtf8(std::string_view bytes, bool bigEndian) {
+    std::u32string text;
+    auto refuse = [&] {
+        const std::string read = encodeUtf8(text);
+        throw EncodingError("文件开头标明是 UTF-16 编码，但" + onLine(lineAt(read, read.size())) +
+                            "不是有效的 UTF-16 文本");
+    };
+    std::size_t at = 0;
+    for (; at + 1 < bytes.size(); at += 2) {
+        char32_t unit = unitAt(bytes, at, bigEndian);
+        if (unit >= 0xDC00 && unit <= 0xDFFF)
+            refuse();
+        if (unit >= 0xD800 && unit <= 0xDBFF) {
+            const unsigned low = at + 3 < bytes.size() ? unitAt(bytes, at + 2, bigEndian) : 0;
+            if (low < 0xDC00 || low > 0xDFFF)
+                refuse();
+            unit = 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00);
+            at += 2;
+        }
+        text.push_back(unit);
+    }
+    if (at != bytes.size())
+        refuse();
+    return encodeUtf8(text);
+}
+
+// Line by line: UTF-8 lines converted, every other line's bytes kept.
+CodePageBytes lineByLine(std::string_view bytes) {
+    CodePageBytes result;
+    bool anyUtf8 = false;
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        std::size_t end = bytes.find_first_of("\r\n", start);
+        if (end == std::string_view::npos)
+            end = bytes.size();
+        const std::string_view line = bytes.substr(start, end - start);
+        if (isWideUtf8(line)) {
+            result.bytes += utf8ToGb18030(line);
+            anyUtf8 = true;
+        } else {
+            result.bytes += line;
+        }
+        std::size_t next = end;
+        while (next < bytes.size() && (bytes[next] == '\r' || bytes[next] == '\n'))
+            ++next;
+        result.bytes += bytes.substr(end, next - end);
+        start = next;
+    }
+    result.encoding = anyUtf8 ? FileEncoding::Mixed : FileEncoding::CodePage;
+    return result;
+}
+
+} // namespace
+
+CodePageBytes toCodePageBytes(std::string_view bytes) {
+    if (bytes.starts_with(Utf32LittleMark) || bytes.starts_with(Utf32BigMark))
+        throw EncodingError("文件是 UTF-32 编码，只能读取 GB18030、UTF-8 或 UTF-16 编码的文件");
+    if (bytes.starts_with(Utf16LittleMark) || bytes.starts_with(Utf16BigMark)) {
+        const std::string utf8 = utf16ToUtf8(bytes.substr(2), bytes.starts_with(Utf16BigMark));
+        if (const std::size_t nul = utf8.find('\0'); nul != std::string::npos)
+            throw EncodingError(onLine(lineAt(utf8, nul)) + "含有空字符，不是文本");
+        return {utf8ToGb18030(utf8), FileEncoding::Utf16};
+    }
+    const bool marked = bytes.starts_with(Utf8Mark);
+    if (marked)
+        bytes.remove_prefix(Utf8Mark.size());
+    // No text holds a NUL; without a mark, NULs are the high halves of UTF-16's ASCII characters.
+    if (const std::size_t nul = bytes.find('\0'); nul != std::string_view::npos)
+        throw EncodingError(onLine(lineAt(bytes, nul)) +
+                            "含有空字符：文件可能是没有字节顺序标记的 UTF-16 编码，只能读取 GB18030、UTF-8 "
+                            "或带标记的 UTF-16 编码的文件");
+    if ((marked && isValidUtf8(bytes)) || isWideUtf8(bytes))
+        return {utf8ToGb18030(bytes), FileEncoding::Utf8};
+    return lineByLine(bytes);
+}
+
+} // namespace text
