@@ -70,29 +70,34 @@ std::string utf16ToUtf8(std::string_view bytes, bool bigEndian) {
     return encodeUtf8(text);
 }
 
-// Line by line: UTF-8 lines converted, every other line's bytes kept.
-CodePageBytes lineByLine(std::string_view bytes) {
-    CodePageBytes result;
-    bool anyUtf8 = false;
+// Calls the action with each line, without its break, and the break that follows it.
+template <class Action> void forEachLine(std::string_view bytes, Action action) {
     std::size_t start = 0;
     while (start < bytes.size()) {
-        std::size_t end = bytes.find_first_of("\r\n", start);
-        if (end == std::string_view::npos)
-            end = bytes.size();
-        const std::string_view line = bytes.substr(start, end - start);
-        if (isWideUtf8(line)) {
-            result.bytes += utf8ToGb18030(line);
-            anyUtf8 = true;
-        } else {
-            result.bytes += line;
-        }
+        std::size_t end = start;
+        while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n')
+            ++end;
         std::size_t next = end;
         while (next < bytes.size() && (bytes[next] == '\r' || bytes[next] == '\n'))
             ++next;
-        result.bytes += bytes.substr(end, next - end);
+        action(bytes.substr(start, end - start), bytes.substr(end, next - end));
         start = next;
     }
-    result.encoding = anyUtf8 ? FileEncoding::Mixed : FileEncoding::CodePage;
+}
+
+// Line by line: UTF-8 lines converted, every other line's bytes kept. A file without a UTF-8 line, which
+// every file the system wrote is, is taken as it is.
+CodePageBytes lineByLine(std::string_view bytes) {
+    bool anyUtf8 = false;
+    forEachLine(bytes,
+                [&](std::string_view line, std::string_view) { anyUtf8 = anyUtf8 || isWideUtf8(line); });
+    if (!anyUtf8)
+        return {std::string(bytes), FileEncoding::CodePage};
+    CodePageBytes result{{}, FileEncoding::Mixed};
+    forEachLine(bytes, [&](std::string_view line, std::string_view lineBreak) {
+        result.bytes += isWideUtf8(line) ? utf8ToGb18030(line) : std::string(line);
+        result.bytes += lineBreak;
+    });
     return result;
 }
 
@@ -117,7 +122,10 @@ CodePageBytes toCodePageBytes(std::string_view bytes) {
                             "或带标记的 UTF-16 编码的文件");
     if ((marked && isValidUtf8(bytes)) || isWideUtf8(bytes))
         return {utf8ToGb18030(bytes), FileEncoding::Utf8};
-    return lineByLine(bytes);
+    CodePageBytes result = lineByLine(bytes);
+    if (marked) // a UTF-8 file, maybe empty, that a code-page writer added lines to
+        result.encoding = FileEncoding::Mixed;
+    return result;
 }
 
 } // namespace text

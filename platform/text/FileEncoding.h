@@ -9,8 +9,8 @@
 
 namespace text {
 
-// What a file was in: the code page, UTF-8, UTF-16, or UTF-8 lines among code-page lines (a UTF-8 file
-// that a code-page writer added lines to).
+// What a file was in: the code page, UTF-8, UTF-16, or code-page lines among UTF-8 lines or behind a
+// UTF-8 mark (a UTF-8 file that a code-page writer added lines to).
 enum class FileEncoding { CodePage, Utf8, Utf16, Mixed };
 
 struct CodePageBytes {

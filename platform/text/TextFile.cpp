@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <limits>
 #include <memory>
+#include <mutex>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -84,13 +85,35 @@ bool isReadOnlyFile(const struct stat& info) {
     return (info.st_mode & 0222) == 0;
 }
 
+struct ReplaceSteps {
+    std::mutex lock;
+    std::function<void(ReplaceStep, const std::string&)> observer;
+};
+
+ReplaceSteps& replaceSteps() {
+    static ReplaceSteps instance;
+    return instance;
+}
+
+void observe(ReplaceStep step, const std::string& path) {
+    std::function<void(ReplaceStep, const std::string&)> observer;
+    {
+        std::lock_guard guard(replaceSteps().lock);
+        observer = replaceSteps().observer;
+    }
+    if (observer)
+        observer(step, path);
+}
+
 // The rename is a change of the folder: it survives a crash only once the folder is on the disk. A file
 // system that cannot sync a folder (EINVAL) keeps it as well as it can.
 void syncFolder(const std::string& folder, const std::string& path) {
     FileDescriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (fd.get() < 0 || ::fsync(fd.get()) == 0 || errno == EINVAL)
+    if (fd.get() < 0)
         return;
-    throw createError(path, errno);
+    if (::fsync(fd.get()) != 0 && errno != EINVAL)
+        throw createError(path, errno);
+    observe(ReplaceStep::FolderSynced, folder);
 }
 
 // "<name>." followed by the six letters or digits that mkstemp puts in place of "XXXXXX".
@@ -174,12 +197,19 @@ void writeBinaryFileAtomically(const std::string& path, std::string_view bytes) 
     mode_t mode = exists ? (existing.st_mode & 07777) : 0644;
     if (::fchmod(fd.get(), mode) != 0 || !writeAll(fd.get(), bytes) || ::fsync(fd.get()) != 0)
         throw createError(path, errno);
+    observe(ReplaceStep::Synced, temporary.path());
     if (::close(fd.release()) != 0)
         throw createError(path, errno);
     if (::rename(temporary.path().c_str(), path.c_str()) != 0)
         throw createError(path, errno);
     temporary.commit();
+    observe(ReplaceStep::Renamed, path);
     syncFolder(folder, path);
+}
+
+void setReplaceStepObserver(std::function<void(ReplaceStep, const std::string&)> observer) {
+    std::lock_guard guard(replaceSteps().lock);
+    replaceSteps().observer = std::move(observer);
 }
 
 int removeLeftoverTemporaryFiles(const std::string& path) {

@@ -2,6 +2,7 @@
 // Whole-file reads and writes of text kept in the system's 8-bit code page (GB18030 on disk, UTF-8 here).
 
 #include <cstddef>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -49,6 +50,12 @@ void writeCodePageFile(const std::string& path, std::string_view utf8);
 // put on the disk, renamed over the file, and the folder put on the disk, all under the folder's lock
 // (FolderLock.h). Throws FileError; the old file then stays as it was.
 void writeBinaryFileAtomically(const std::string& path, std::string_view bytes);
+
+// The steps of replacing a file, in their order, for tests to follow: the new bytes on the disk under the
+// temporary name, the rename over the file, and the folder on the disk (only then does the new name
+// survive a crash).
+enum class ReplaceStep { Synced, Renamed, FolderSynced };
+void setReplaceStepObserver(std::function<void(ReplaceStep step, const std::string& path)> observer);
 
 // Removes what writes of the file that ended before their rename (a program killed half way) left in its
 // folder: regular files named "<file name>." followed by six letters or digits. Under the folder's lock,

@@ -23,8 +23,9 @@ std::optional<std::vector<std::string>> readList(std::string_view fileBytes) {
 }
 
 // Entries written in the code page read back as they were, unless a line of them is, byte for byte,
-// well-formed UTF-8 of Chinese characters: text that only mistakes of another encoding make (the
-// garbage of UTF-8 read as GB18030), which then reads as the UTF-8 that it spells.
+// well-formed UTF-8 of Chinese characters, or the text begins with the bytes of a UTF-8 mark: text that
+// only mistakes of another encoding make (the garbage of UTF-8 read as GB18030, "锘" from a mark), which
+// then reads as the UTF-8 that it spells.
 void checkReadsBack(const std::string& written, const std::vector<std::string>& expected) {
     const std::string bytes = text::utf8ToGb18030(written);
     if (text::toCodePageBytes(bytes).encoding != text::FileEncoding::CodePage)

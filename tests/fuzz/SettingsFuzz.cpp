@@ -86,10 +86,15 @@ std::string utf16(const std::string& utf8, bool bigEndian) {
     return bytes;
 }
 
-// The text the file holds, saved in UTF-8 with a mark and in UTF-16 both ways, reads as that text does.
+// The text the file holds, saved in UTF-8 with a mark and in UTF-16 both ways, reads as that text does in
+// the code page. Text whose code-page bytes are themselves UTF-8 of Chinese characters (the garbage of
+// UTF-8 read as GB18030) reads as the UTF-8 it spells in the code page: nobody types such text.
 void checkEditorEncodings(std::string_view bytes) {
     const std::string utf8 = text::gb18030ToUtf8(text::toCodePageBytes(bytes).bytes);
-    const ini::IniFile reference(settingsFile(text::utf8ToGb18030(utf8), "reference.ini"));
+    const std::string codePage = text::utf8ToGb18030(utf8);
+    if (text::toCodePageBytes(codePage).encoding != text::FileEncoding::CodePage)
+        return;
+    const ini::IniFile reference(settingsFile(codePage, "reference.ini"));
     if (reference.refusal())
         return; // the text in the code page is refused as well, say for its length
     checkSameReading(reference, ini::IniFile(settingsFile("\xEF\xBB\xBF" + utf8, "utf8.ini")));

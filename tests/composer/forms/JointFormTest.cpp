@@ -102,6 +102,17 @@ TEST_F(JointForm, TheWordCopyShowsAFailureAndMinimisesTheForm) {
     EXPECT_EQ(host.log.back(), "before 17 [此处输入文件标题]");
 }
 
+// An error of the standard library says nothing to a clerk: both copies name it in the system's words.
+TEST_F(JointForm, ALibrarysErrorIsNamedInTheSystemsWords) {
+    host.libraryFailure = true;
+    TForm3& word = ui::createForm<TForm3>(nullptr);
+    user([&] { word.Button5.click(); });
+    setting("某某市人民政府", "wwww", "wps");
+    TForm3& wps = ui::createForm<TForm3>(nullptr);
+    user([&] { wps.Button5.click(); });
+    EXPECT_EQ(messages, std::vector<std::string>(2, "Test program: 程序内部错误，操作未能完成。"));
+}
+
 // The WPS copy has no report of its own: the failure reaches the program's report and the form stays.
 TEST_F(JointForm, TheWpsCopyLetsAFailureThrough) {
     setting("某某市人民政府", "wwww", "wps");

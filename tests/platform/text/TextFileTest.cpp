@@ -2,8 +2,11 @@
 
 #include "tests/support/TempFolder.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
+#include <string>
 #include <sys/stat.h>
+#include <vector>
 
 using namespace text;
 using testsupport::TempFolder;
@@ -72,4 +75,21 @@ TEST(TextFile, ReplacingKeepsThePermissions) {
     ::stat(path.c_str(), &info);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
     EXPECT_EQ(dir.read("p.txt"), "new");
+}
+
+TEST(TextFile, ReplacingPutsTheBytesThenTheRenameOnTheDisk) {
+    TempFolder dir;
+    std::vector<std::string> steps;
+    setReplaceStepObserver([&](ReplaceStep step, const std::string& path) {
+        static const char* const names[] = {"synced", "renamed", "folder synced"};
+        steps.push_back(std::string(names[static_cast<int>(step)]) + " " +
+                        std::filesystem::path(path).filename().string());
+    });
+    writeBinaryFileAtomically(dir.file("dqx.ini"), "[dqx]\r\n");
+    setReplaceStepObserver({});
+    ASSERT_EQ(steps.size(), 3u);
+    EXPECT_EQ(steps[0].substr(0, 15), "synced dqx.ini.") << "the temporary file first";
+    EXPECT_EQ(
+        std::vector<std::string>(steps.begin() + 1, steps.end()),
+        (std::vector<std::string>{"renamed dqx.ini", "folder synced " + dir.path().filename().string()}));
 }
