@@ -1,26 +1,16 @@
 #include "composer/output/BodyTrim.h"
 
+#include "platform/text/Lines.h"
+
 namespace composer {
 
 namespace {
-
-bool isBlank(char c) {
-    return static_cast<unsigned char>(c) <= 0x20;
-}
 
 // The line break that starts at `at`: CR LF, CR or LF, or nothing at the end of the text.
 std::string_view breakAt(std::string_view text, std::size_t at) {
     if (at >= text.size())
         return {};
     return text.substr(at, text.compare(at, 2, "\r\n") == 0 ? 2 : 1);
-}
-
-std::string_view trimmedView(std::string_view line) {
-    while (!line.empty() && isBlank(line.front()))
-        line.remove_prefix(1);
-    while (!line.empty() && isBlank(line.back()))
-        line.remove_suffix(1);
-    return line;
 }
 
 } // namespace
@@ -37,7 +27,7 @@ std::string trimmedBodyText(std::string_view body) {
             end = body.size();
         const std::string_view line = body.substr(start, end - start);
         const std::string_view after = breakAt(body, end);
-        const std::string_view kept = passOver ? line : trimmedView(line);
+        const std::string_view kept = passOver ? line : text::trimmedView(line);
         passOver = !passOver && kept.empty() && !line.empty() && before == "\r" && after == "\n";
         out += kept;
         out += after;

@@ -15,12 +15,14 @@ namespace wordproc {
 
 namespace {
 
+using Listener = std::function<void(const std::string&)>;
+
 struct HandOffSettings {
     std::mutex lock;
     std::string folder;
-    std::function<void(const std::string&)> observer;
-    std::function<void(const std::string&)> unopened;
-    std::function<void(const std::string&)> unsaved;
+    Listener observer;
+    Listener unopened;
+    Listener unsaved;
     HandOffOpening opening = HandOffOpening::Desktop;
 };
 
@@ -29,34 +31,31 @@ HandOffSettings& settings() {
     return instance;
 }
 
+// Tells the listener as set now, or the standard error stream when none is; the listener is called
+// outside the lock, so that it may set listeners itself.
+void tell(Listener HandOffSettings::*listener, const std::string& what, const std::string& otherwise) {
+    Listener current;
+    {
+        std::lock_guard guard(settings().lock);
+        current = settings().*listener;
+    }
+    if (current)
+        current(what);
+    else if (!otherwise.empty())
+        std::cerr << otherwise << '\n';
+}
+
 void openOnDesktop(const std::string& path, Flavour host) {
     const std::vector<std::string> preferred =
         host == Flavour::Wps ? std::vector<std::string>{"wps"} : std::vector<std::string>{};
-    if (shell::openOnDesktop(path, preferred))
-        return;
-    std::function<void(const std::string&)> unopened;
-    {
-        std::lock_guard guard(settings().lock);
-        unopened = settings().unopened;
-    }
-    if (unopened)
-        unopened(path);
-    else
-        std::cerr << "无法启动文字处理程序，文档已保存在：" << path << '\n';
+    if (!shell::openOnDesktop(path, preferred))
+        tell(&HandOffSettings::unopened, path, "无法启动文字处理程序，文档已保存在：" + path);
 }
 
 // Tells whoever listens that the document could not be saved; the standard error stream when nobody does.
 void reportUnsaved(const std::string& message) noexcept {
     try {
-        std::function<void(const std::string&)> unsaved;
-        {
-            std::lock_guard guard(settings().lock);
-            unsaved = settings().unsaved;
-        }
-        if (unsaved)
-            unsaved(message);
-        else
-            std::cerr << message << '\n';
+        tell(&HandOffSettings::unsaved, message, message);
     } catch (...) {
         // Nothing is left to tell.
     }
@@ -111,15 +110,12 @@ void handOver(Document& document) noexcept {
         return;
     }
     try {
-        std::function<void(const std::string&)> observer;
         HandOffOpening opening;
         {
             std::lock_guard guard(settings().lock);
-            observer = settings().observer;
             opening = settings().opening;
         }
-        if (observer)
-            observer(path);
+        tell(&HandOffSettings::observer, path, "");
         if (opening == HandOffOpening::Desktop)
             openOnDesktop(path, document.flavour());
     } catch (...) {

@@ -5,7 +5,6 @@
 #include "composer/core/ProcessPaths.h"
 #include "composer/forms/TForm2.h"
 #include "composer/forms/TForm9.h"
-#include "composer/output/HandOffReports.h"
 #include "platform/automation/Application.h"
 #include "platform/automation/Automation.h"
 #include "platform/automation/Font.h"
@@ -117,12 +116,7 @@ TEST_F(DownGoingDocument, ADocumentThatNoWordProcessorShowsIsNamedToTheUserAndTh
         return false;
     });
     wordproc::setHandOffOpening(wordproc::HandOffOpening::Desktop);
-    watchHandOffs();
-    paths().TemplateFolder = DQX_BUILT_TEMPLATES;
-    TForm2& form = ui::createForm<TForm2>(nullptr);
-    user([&] { form.Button5.click(); });
-    app->processMessages();
-    wordproc::setUnopenedObserver({});
+    ui::Form& form = outputHearingHandOffs();
     wordproc::setHandOffOpening(wordproc::HandOffOpening::Suppressed);
     shell::setProgramStarter({});
 
@@ -148,13 +142,7 @@ TEST_F(DownGoingDocument, ADraftThatCannotBeSavedIsNamedWithItsFolderAndReasonAn
         }
         messages.clear();
         const auto before = std::distance(std::filesystem::directory_iterator(folder), {});
-        watchHandOffs();
-        paths().TemplateFolder = DQX_BUILT_TEMPLATES;
-        TForm2& form = ui::createForm<TForm2>(nullptr);
-        user([&] { form.Button5.click(); });
-        app->processMessages();
-        wordproc::setUnopenedObserver({});
-        wordproc::setUnsavedObserver({});
+        ui::Form& form = outputHearingHandOffs();
 
         EXPECT_EQ(messages, std::vector<std::string>{"Test program: 无法在文件夹“" + folder +
                                                      "”中保存文档：" + faulty.reason() + "。"});
