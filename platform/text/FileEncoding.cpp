@@ -115,6 +115,10 @@ CodePageBytes toCodePageBytes(std::string_view bytes) {
     const bool marked = bytes.starts_with(Utf8Mark);
     if (marked)
         bytes.remove_prefix(Utf8Mark.size());
+    // Read as the code page behind the first mark, such a file would start with a mark when written back.
+    if (marked && (bytes.starts_with(Utf8Mark) || bytes.starts_with(Utf16LittleMark) ||
+                   bytes.starts_with(Utf16BigMark)))
+        throw EncodingError("文件开头有两个字节顺序标记，无法判断编码");
     // No text holds a NUL; without a mark, NULs are the high halves of UTF-16's ASCII characters.
     if (const std::size_t nul = bytes.find('\0'); nul != std::string_view::npos)
         throw EncodingError(onLine(lineAt(bytes, nul)) +

@@ -95,6 +95,7 @@ TEST(FileEncoding, WhatCannotBeToldIsRefusedNamingTheLine) {
     EXPECT_EQ(refusal(oddLength), "文件开头标明是 UTF-16 编码，但第 3 行不是有效的 UTF-16 文本");
     std::string loneSurrogate = utf16("a\nb\n", true) + "\xD8\x00\x00\x41";
     EXPECT_EQ(refusal(loneSurrogate), "文件开头标明是 UTF-16 编码，但第 3 行不是有效的 UTF-16 文本");
+    EXPECT_EQ(refusal("\xEF\xBB\xBF\xFE\xFF\xBF号\n"), "文件开头有两个字节顺序标记，无法判断编码");
     EXPECT_EQ(refusal(std::string("\xFF\xFE\0\0[\0\0\0", 8)),
               "文件是 UTF-32 编码，只能读取 GB18030、UTF-8 或 UTF-16 编码的文件");
 }
