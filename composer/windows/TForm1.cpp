@@ -154,10 +154,14 @@ void TForm1::OpenBlankTemplate(BlankPage page, const AuthorityProfile& profile) 
     {
         MinimisedWhile minimised(*this);
         openBlankDocument(page, profile, *this);
-        // Minimised once more and then restored, the chooser comes back in front.
+        // Minimised once more and then restored, the chooser comes back.
         setWindowState(ui::WindowState::Minimised);
     }
-    reportHandOffFaults();
+    // Behind the word processor, which shows the blank document: the word processor may show its window
+    // before or after the chooser is back. A document that nothing shows or could not be saved is named
+    // in a message instead.
+    if (!reportHandOffFaults())
+        sendToBack();
 }
 
 } // namespace composer
