@@ -89,11 +89,12 @@ TEST_F(DownGoingForm, HelpGoesToTheHelpViewerTheUpdatePageToTheDesktopOrTheUserL
     user([&] { form.Button1.click(); });
     user([&] { form.Button3.click(); });
     shell::setProgramStarter({});
-    EXPECT_EQ(messages,
-              (std::vector<std::string>{
-                  "Test program: 无法启动打开帮助文档的程序，帮助文档位于：\n" + help + "\n请用浏览器打开它。",
-                  "Test program: 无法启动打开网页的程序，网页地址是：\nhttps://brevaro.example.org/update\n"
-                  "请在浏览器中打开这个地址。"}));
+    EXPECT_EQ(
+        messages,
+        (std::vector<std::string>{
+            "Test program: 无法启动打开帮助文档的程序，帮助文档位于：\n" + help + "\n请用浏览器打开它。",
+            "Test program: 无法启动打开网页的程序，网页地址是：\nhttps://brevaro.example.org/update\n"
+            "请在浏览器中打开这个地址。"}));
     EXPECT_EQ(asked.size(), 4u) << "the help viewer alone; the desktop's handler, then LibreOffice";
     EXPECT_EQ(asked[1], "dqxhelp " + help) << "help never goes to the word processor";
 }
