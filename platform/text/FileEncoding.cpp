@@ -105,7 +105,7 @@ CodePageBytes lineByLine(std::string_view bytes) {
 
 CodePageBytes toCodePageBytes(std::string_view bytes) {
     if (bytes.starts_with(Utf32LittleMark) || bytes.starts_with(Utf32BigMark))
-        throw EncodingError("文件是 UTF-32 编码，只能读取 GB18030、UTF-8 或 UTF-16 编码的文件");
+        throw EncodingError("文件是 UTF-32 编码（程序只读取 GB18030、UTF-8 和 UTF-16 编码）");
     if (bytes.starts_with(Utf16LittleMark) || bytes.starts_with(Utf16BigMark)) {
         const std::string utf8 = utf16ToUtf8(bytes.substr(2), bytes.starts_with(Utf16BigMark));
         if (const std::size_t nul = utf8.find('\0'); nul != std::string::npos)
@@ -122,8 +122,8 @@ CodePageBytes toCodePageBytes(std::string_view bytes) {
     // No text holds a NUL; without a mark, NULs are the high halves of UTF-16's ASCII characters.
     if (const std::size_t nul = bytes.find('\0'); nul != std::string_view::npos)
         throw EncodingError(onLine(lineAt(bytes, nul)) +
-                            "含有空字符：文件可能是没有字节顺序标记的 UTF-16 编码，只能读取 GB18030、UTF-8 "
-                            "或带标记的 UTF-16 编码的文件");
+                            "含有空字符，可能是没有字节顺序标记的 UTF-16 编码（程序只读取 GB18030、UTF-8 "
+                            "和带标记的 UTF-16 编码）");
     if ((marked && isValidUtf8(bytes)) || isWideUtf8(bytes))
         return {utf8ToGb18030(bytes), FileEncoding::Utf8};
     CodePageBytes result = lineByLine(bytes);

@@ -172,9 +172,8 @@ TEST_F(ChooserStartTest, ASettingsFileThatCannotBeReadRightIsNamedOnceAndLeftAlo
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0],
               "Test program: 无法读取设置文件“" + iniPath() +
-                  "”：第 1 行含有空字符：文件可能是没有字节顺序标记的 UTF-16 编码，只能读取 GB18030、"
-                  "UTF-8 或带标记的 UTF-16 编码的文件。为免丢失其中的设置，程序不会改写这个文件；"
-                  "请修复或移走它。");
+                  "”：第 1 行含有空字符，可能是没有字节顺序标记的 UTF-16 编码（程序只读取 GB18030、UTF-8 "
+                  "和带标记的 UTF-16 编码）。为免丢失其中的设置，程序不会改写这个文件；请修复或移走它。");
     // The settings window cannot overwrite it either.
     then([&](ui::Form& form) {
         auto& window = dynamic_cast<TForm10&>(form);

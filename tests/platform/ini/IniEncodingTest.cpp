@@ -69,9 +69,8 @@ TEST(IniEncoding, AFileOfUnknownEncodingIsRefusedAndNeverWritten) {
     ASSERT_TRUE(settings.refusal());
     EXPECT_EQ(*settings.refusal(),
               "无法读取设置文件“" + path +
-                  "”：第 1 行含有空字符：文件可能是没有字节顺序标记的 UTF-16 编码，只能读取 "
-                  "GB18030、UTF-8 或带标记的 UTF-16 编码的文件。为免丢失其中的设置，程序不会改写"
-                  "这个文件；请修复或移走它。");
+                  "”：第 1 行含有空字符，可能是没有字节顺序标记的 UTF-16 编码（程序只读取 GB18030、UTF-8 "
+                  "和带标记的 UTF-16 编码）。为免丢失其中的设置，程序不会改写这个文件；请修复或移走它。");
     EXPECT_EQ(settings.sectionNames(), std::vector<std::string>{}) << "nothing of it is read";
     EXPECT_EQ(settings.readString("dqx", "fwjg", "默认"), "默认");
     try {

@@ -87,9 +87,8 @@ TEST(FileEncoding, AUtf8FileWithCodePageLinesAddedIsReadLineByLine) {
 TEST(FileEncoding, WhatCannotBeToldIsRefusedNamingTheLine) {
     // UTF-16 without a mark: every ASCII character is followed by a NUL.
     std::string unmarked = utf16("[dqx]\r\nfwjg=甲\r\n", false).substr(2);
-    EXPECT_EQ(refusal(unmarked),
-              "第 1 行含有空字符：文件可能是没有字节顺序标记的 UTF-16 编码，只能读取 GB18030、"
-              "UTF-8 或带标记的 UTF-16 编码的文件");
+    EXPECT_EQ(refusal(unmarked), "第 1 行含有空字符，可能是没有字节顺序标记的 UTF-16 编码（程序只读取 "
+                                 "GB18030、UTF-8 和带标记的 UTF-16 编码）");
     EXPECT_EQ(refusal(std::string("[dqx]\r\nfwjg=a\r\nx=\0", 18)).substr(0, 24), "第 3 行含有空字符");
     std::string oddLength = utf16("[dqx]\r\nfwjg=甲\r\n", false) + "x";
     EXPECT_EQ(refusal(oddLength), "文件开头标明是 UTF-16 编码，但第 3 行不是有效的 UTF-16 文本");
@@ -97,5 +96,5 @@ TEST(FileEncoding, WhatCannotBeToldIsRefusedNamingTheLine) {
     EXPECT_EQ(refusal(loneSurrogate), "文件开头标明是 UTF-16 编码，但第 3 行不是有效的 UTF-16 文本");
     EXPECT_EQ(refusal("\xEF\xBB\xBF\xFE\xFF\xBF号\n"), "文件开头有两个字节顺序标记，无法判断编码");
     EXPECT_EQ(refusal(std::string("\xFF\xFE\0\0[\0\0\0", 8)),
-              "文件是 UTF-32 编码，只能读取 GB18030、UTF-8 或 UTF-16 编码的文件");
+              "文件是 UTF-32 编码（程序只读取 GB18030、UTF-8 和 UTF-16 编码）");
 }
