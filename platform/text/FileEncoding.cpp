@@ -11,6 +11,7 @@ namespace text {
 namespace {
 
 constexpr std::string_view Utf8Mark = "\xEF\xBB\xBF";
+constexpr std::string_view Gb18030Mark = "\x84\x31\x95\x33";
 constexpr std::string_view Utf16LittleMark = "\xFF\xFE";
 constexpr std::string_view Utf16BigMark = "\xFE\xFF";
 constexpr std::string_view Utf32LittleMark = std::string_view("\xFF\xFE\0\0", 4);
@@ -107,27 +108,39 @@ CodePageBytes toCodePageBytes(std::string_view bytes) {
     if (bytes.starts_with(Utf32LittleMark) || bytes.starts_with(Utf32BigMark))
         throw EncodingError("文件是 UTF-32 编码（程序只读取 GB18030、UTF-8 和 UTF-16 编码）");
     if (bytes.starts_with(Utf16LittleMark) || bytes.starts_with(Utf16BigMark)) {
-        const std::string utf8 = utf16ToUtf8(bytes.substr(2), bytes.starts_with(Utf16BigMark));
+        const std::string decoded = utf16ToUtf8(bytes.substr(2), bytes.starts_with(Utf16BigMark));
+        std::string_view utf8 = decoded;
+        while (utf8.starts_with(Utf8Mark)) // the mark written twice is a mark
+            utf8.remove_prefix(Utf8Mark.size());
         if (const std::size_t nul = utf8.find('\0'); nul != std::string::npos)
             throw EncodingError(onLine(lineAt(utf8, nul)) + "含有空字符，不是文本");
         return {utf8ToGb18030(utf8), FileEncoding::Utf16};
     }
-    const bool marked = bytes.starts_with(Utf8Mark);
-    if (marked)
-        bytes.remove_prefix(Utf8Mark.size());
-    // Read as the code page behind the first mark, such a file would start with a mark when written back.
-    if (marked && (bytes.starts_with(Utf8Mark) || bytes.starts_with(Utf16LittleMark) ||
-                   bytes.starts_with(Utf16BigMark)))
-        throw EncodingError("文件开头有两个字节顺序标记，无法判断编码");
+    // Marks of UTF-8 and of GB18030, once or more (a mark written twice is a mark).
+    bool marked = false;
+    bool utf8Marked = false;
+    for (;;) {
+        const std::string_view mark = bytes.starts_with(Utf8Mark)      ? Utf8Mark
+                                      : bytes.starts_with(Gb18030Mark) ? Gb18030Mark
+                                                                       : std::string_view();
+        if (mark.empty())
+            break;
+        utf8Marked = utf8Marked || mark == Utf8Mark;
+        marked = true;
+        bytes.remove_prefix(mark.size());
+    }
+    // Behind a mark, the bytes of a UTF-16 mark are no text: written back, the file would start with them.
+    if (marked && (bytes.starts_with(Utf16LittleMark) || bytes.starts_with(Utf16BigMark)))
+        throw EncodingError("文件开头有两种字节顺序标记，无法判断编码");
     // No text holds a NUL; without a mark, NULs are the high halves of UTF-16's ASCII characters.
     if (const std::size_t nul = bytes.find('\0'); nul != std::string_view::npos)
         throw EncodingError(onLine(lineAt(bytes, nul)) +
                             "含有空字符，可能是没有字节顺序标记的 UTF-16 编码（程序只读取 GB18030、UTF-8 "
                             "和带标记的 UTF-16 编码）");
-    if ((marked && isValidUtf8(bytes)) || isWideUtf8(bytes))
+    if ((utf8Marked && isValidUtf8(bytes)) || isWideUtf8(bytes))
         return {utf8ToGb18030(bytes), FileEncoding::Utf8};
     CodePageBytes result = lineByLine(bytes);
-    if (marked) // a UTF-8 file, maybe empty, that a code-page writer added lines to
+    if (utf8Marked) // a UTF-8 file, maybe empty, that a code-page writer added lines to
         result.encoding = FileEncoding::Mixed;
     return result;
 }

@@ -26,8 +26,9 @@ public:
 };
 
 // The file's text in GB18030. How the encoding is told:
-// - A byte-order mark decides: UTF-8 (EF BB BF), UTF-16 little-endian (FF FE) or big-endian (FE FF).
-//   UTF-16 that is not well-formed, UTF-32, and a mark behind the UTF-8 mark are refused.
+// - A byte-order mark decides: UTF-8 (EF BB BF), UTF-16 little-endian (FF FE) or big-endian (FE FF);
+//   GB18030's own (84 31 95 33) is dropped. A mark written twice is one mark. UTF-16 that is not
+//   well-formed, UTF-32, and a UTF-16 mark behind another mark are refused.
 // - No text holds a NUL character: a file with one is refused. Without a mark, NUL bytes mean UTF-16 or
 //   UTF-32 without a mark.
 // - Well-formed UTF-8 that holds a character from U+0800 up (every Chinese character is one) is UTF-8,

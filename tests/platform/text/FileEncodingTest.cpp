@@ -74,6 +74,14 @@ TEST(FileEncoding, Utf8AndUtf16AreReadAsTheTextTheyHold) {
     }
 }
 
+TEST(FileEncoding, AMarkWrittenTwiceIsOneMark) {
+    const std::string gb = utf8ToGb18030(Settings);
+    EXPECT_EQ(toCodePageBytes("\xEF\xBB\xBF\xEF\xBB\xBF" + Settings).bytes, gb);
+    EXPECT_EQ(toCodePageBytes(utf16("\uFEFF" + Settings, true)).bytes, gb);
+    // GB18030's own mark.
+    EXPECT_EQ(toCodePageBytes("\x84\x31\x95\x33" + gb).bytes, gb);
+}
+
 TEST(FileEncoding, AUtf8FileWithCodePageLinesAddedIsReadLineByLine) {
     // What a save used to make of a UTF-8 file: its own lines in UTF-8, the new ones in GB18030.
     const std::string mixed =
@@ -94,7 +102,7 @@ TEST(FileEncoding, WhatCannotBeToldIsRefusedNamingTheLine) {
     EXPECT_EQ(refusal(oddLength), "文件开头标明是 UTF-16 编码，但第 3 行不是有效的 UTF-16 文本");
     std::string loneSurrogate = utf16("a\nb\n", true) + "\xD8\x00\x00\x41";
     EXPECT_EQ(refusal(loneSurrogate), "文件开头标明是 UTF-16 编码，但第 3 行不是有效的 UTF-16 文本");
-    EXPECT_EQ(refusal("\xEF\xBB\xBF\xFE\xFF\xBF号\n"), "文件开头有两个字节顺序标记，无法判断编码");
+    EXPECT_EQ(refusal("\xEF\xBB\xBF\xFE\xFF\xBF号\n"), "文件开头有两种字节顺序标记，无法判断编码");
     EXPECT_EQ(refusal(std::string("\xFF\xFE\0\0[\0\0\0", 8)),
               "文件是 UTF-32 编码（程序只读取 GB18030、UTF-8 和 UTF-16 编码）");
 }
