@@ -16,12 +16,10 @@ namespace addin {
 
 namespace {
 
+using automation::WdParagraphAlignment;
+
 constexpr std::string_view Dash = "—"; // U+2014
-constexpr int VerticalEastAsian = 4;   // the orientation of a new text box
-constexpr int Downward = 3;            // the direction of the box's text
 constexpr float BoxWidth = 22;         // points
-constexpr int FromPage = 1;            // RelativeHorizontalPosition, RelativeVerticalPosition
-constexpr int AdjustedPageNumber = 1;  // Selection.Information
 constexpr const char* BoxChineseFont = "标准公文_仿宋";
 constexpr const char* LatinFont = "Times New Roman";
 
@@ -34,12 +32,12 @@ struct PlacementRow {
 // The box's top is the top margin that the landscape preset gives a page of that side, so that the box
 // spans the type area from top to bottom.
 constexpr PlacementRow Placements[] = {
-    {Paper::Size16K, PageSide::Even, {2.4f, 1.8f, 0}},
-    {Paper::Size16K, PageSide::Odd, {2.4f, 2.3f, 2}},
-    {Paper::Size16K, PageSide::NotAlternating, {2.4f, 2.3f, 1}},
-    {Paper::A4, PageSide::Even, {2.3f, 2.6f, 0}},
-    {Paper::A4, PageSide::Odd, {2.3f, 2.8f, 2}},
-    {Paper::A4, PageSide::NotAlternating, {2.3f, 2.8f, 1}},
+    {Paper::Size16K, PageSide::Even, {2.4f, 1.8f, WdParagraphAlignment::Left}},
+    {Paper::Size16K, PageSide::Odd, {2.4f, 2.3f, WdParagraphAlignment::Right}},
+    {Paper::Size16K, PageSide::NotAlternating, {2.4f, 2.3f, WdParagraphAlignment::Center}},
+    {Paper::A4, PageSide::Even, {2.3f, 2.6f, WdParagraphAlignment::Left}},
+    {Paper::A4, PageSide::Odd, {2.3f, 2.8f, WdParagraphAlignment::Right}},
+    {Paper::A4, PageSide::NotAlternating, {2.3f, 2.8f, WdParagraphAlignment::Center}},
 };
 
 // The height of the landscape type area: 18.4 - 2.3 - 1.8 cm on 16K, 21 - 2.8 - 2.6 cm on A4.
@@ -72,12 +70,13 @@ void clearBoxFrame(const automation::Shape& box) {
 
 void finishBox(const automation::Shape& box, Paper paper) {
     automation::Range text = box.TextFrame().TextRange();
-    if (hostBuild().turnsBoxTextFirst)
-        text.setOrientation(Downward);
+    // The box's text runs down the page.
+    if (hostBuild().boxTextTurned == BoxTextTurned::BeforeFont)
+        text.setOrientation(automation::MsoTextOrientation::Downward);
     setBoxFont(text, boxFontSize(paper));
     clearBoxFrame(box);
-    if (!hostBuild().turnsBoxTextFirst)
-        text.setOrientation(Downward);
+    if (hostBuild().boxTextTurned == BoxTextTurned::Last)
+        text.setOrientation(automation::MsoTextOrientation::Downward);
 }
 
 void setPlacement(const automation::Shape& box, const BoxPlacement& placement,
@@ -120,12 +119,14 @@ automation::Shape addPageNumberBox(const automation::Application& host, Paper pa
     automation::Selection selection = host.Selection();
     const PageSide side = landscapePageSide(host);
     // Anchored at the new section's first paragraph, where the correction looks for it again.
-    automation::Shape box = host.ActiveDocument().Shapes().AddTextbox(
-        VerticalEastAsian, 73, 1, BoxWidth, boxHeight(paper, host), selection.Range());
-    box.setRelativeHorizontalPosition(FromPage);
-    box.setRelativeVerticalPosition(FromPage);
+    automation::Shape box =
+        host.ActiveDocument().Shapes().AddTextbox(automation::MsoTextOrientation::VerticalFarEast, 73, 1,
+                                                  BoxWidth, boxHeight(paper, host), selection.Range());
+    box.setRelativeHorizontalPosition(automation::WdRelativeHorizontalPosition::Page);
+    box.setRelativeVerticalPosition(automation::WdRelativeVerticalPosition::Page);
     setPlacement(box, pageNumberBoxPlacement(paper, side), host);
-    box.TextFrame().TextRange().setText(pageNumberText(selection.Information(AdjustedPageNumber)));
+    box.TextFrame().TextRange().setText(
+        pageNumberText(selection.Information(automation::WdInformation::ActiveEndAdjustedPageNumber)));
     finishBox(box, paper);
     return box;
 }

@@ -4,6 +4,7 @@
 // read. Where it goes depends on the paper and on the page's side.
 
 #include "addin/PageSetupPresets.h"
+#include "platform/automation/Constants.h"
 
 #include <optional>
 #include <string>
@@ -18,11 +19,11 @@ class Shape;
 namespace addin {
 
 // Left and top of the box from the page's edges in centimetres, and the alignment of its text along
-// the box: 0 its start (the top of the landscape page), 1 its middle, 2 its end.
+// the box: left at its start (the top of the landscape page), centred in its middle, right at its end.
 struct BoxPlacement {
     float left;
     float top;
-    int alignment;
+    automation::WdParagraphAlignment alignment;
 };
 BoxPlacement pageNumberBoxPlacement(Paper paper, PageSide side);
 

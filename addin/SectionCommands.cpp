@@ -17,23 +17,18 @@ namespace {
 
 constexpr const char* LandscapeInsertionFailed =
     "操作错误！请将鼠标光标移动到需插入横排页的正文文字处，点击菜单“插入横排页面”插入。";
-constexpr int Landscape = 1;
-constexpr int FromPage = 1; // RelativeHorizontalPosition, RelativeVerticalPosition
-constexpr int ExactLineSpacing = 4;
 constexpr float TitleLineSpacing = 35;
-constexpr int Centred = 1;
 constexpr float TitleSize = 22;
 constexpr const char* TitleChineseFont = "标准公文_小标宋";
 constexpr const char* LatinFont = "Times New Roman";
 constexpr const char* TitlePlaceholder = "请在此处输入表格标题";
-constexpr int CharacterUnit = 1;
 
 // The line at the cursor that will carry the table's title, with a placeholder to type over.
 void typeTableTitleLine(const automation::Selection& selection) {
     automation::ParagraphFormat paragraph = selection.ParagraphFormat();
-    paragraph.setLineSpacingRule(ExactLineSpacing);
+    paragraph.setLineSpacingRule(automation::WdLineSpacing::Exactly);
     paragraph.setLineSpacing(TitleLineSpacing);
-    paragraph.setAlignment(Centred);
+    paragraph.setAlignment(automation::WdParagraphAlignment::Center);
     automation::Font font = selection.Font();
     font.setNameAscii(LatinFont);
     font.setNameOther(LatinFont);
@@ -49,17 +44,22 @@ void insertLandscapePage() {
     automation::Application host = hostGlobal();
     automation::Selection selection = host.Selection();
     const InsertionState state = InsertSectionAtCursor(selection);
-    if (hostBuild().hidesFirstPageNumberFirst)
-        selection.Sections().Item(1).Footers().Item(1).PageNumbers().setShowFirstPageNumber(false);
+    if (hostBuild().firstPageNumberOff == FirstPageNumberOff::BeforePreset)
+        selection.Sections()
+            .Item(1)
+            .Footers()
+            .Item(automation::WdHeaderFooterIndex::Primary)
+            .PageNumbers()
+            .setShowFirstPageNumber(false);
     const Paper paper = ClassifyPaper(selection.PageSetup(), host);
     ApplyPageSetupPreset(selection.PageSetup(), landscapePreset(paper), host);
     addPageNumberBox(host, paper);
     // The first page carries the box; the footers number the pages after it.
-    addRightPageNumbers(selection, false);
+    addRightPageNumbers(selection, automation::FirstPageNumber::Hidden);
     // Back over the second break and the empty paragraphs to the new section's first paragraph, so that
     // the title never goes into the text that followed the cursor.
     if (RestoreFollowingSection(host, paper, state))
-        selection.MoveLeft(CharacterUnit, state.emptyParagraphs + 1);
+        selection.MoveLeft(automation::WdUnits::Character, state.emptyParagraphs + 1);
     typeTableTitleLine(selection);
 }
 
@@ -67,7 +67,7 @@ void insertLandscapePage() {
 // side. A section without a page-number box is left as it is.
 void correctLandscapeSection(const automation::Application& host, int index) {
     automation::Section section = host.ActiveDocument().Sections().Item(index);
-    if (section.PageSetup().orientation() != Landscape)
+    if (section.PageSetup().orientation() != automation::WdOrientation::Landscape)
         return;
     std::optional<automation::Shape> box = findPageNumberBox(section);
     if (!box)
@@ -75,12 +75,12 @@ void correctLandscapeSection(const automation::Application& host, int index) {
     automation::Selection selection = host.Selection();
     box->Select();
     renumberPageNumberBox(selection, *box);
-    box->setRelativeHorizontalPosition(FromPage);
-    box->setRelativeVerticalPosition(FromPage);
+    box->setRelativeHorizontalPosition(automation::WdRelativeHorizontalPosition::Page);
+    box->setRelativeVerticalPosition(automation::WdRelativeVerticalPosition::Page);
     automation::PageSetup page = section.PageSetup();
     const Paper paper = ClassifyPaper(page, host);
     const Preset& preset = landscapePreset(paper);
-    page.setOrientation(Landscape);
+    page.setOrientation(automation::WdOrientation::Landscape);
     page.setLeftMargin(host.CentimetersToPoints(preset.left));
     page.setRightMargin(host.CentimetersToPoints(preset.right));
     // The side of the box's page: the selection stands at the box's anchor.

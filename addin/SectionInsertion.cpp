@@ -10,13 +10,8 @@ namespace addin {
 
 namespace {
 
-constexpr int SectionOfSelection = 2; // Selection.Information
-constexpr int WithInTable = 12;
-constexpr int MainTextStory = 1;
-constexpr int CharacterUnit = 1;
-constexpr int NextPageBreak = 2;
-constexpr int Landscape = 1;
-constexpr int RightAlignment = 2;
+using automation::WdInformation;
+using automation::WdUnits;
 
 PageMeasures measuresOf(const automation::PageSetup& page) {
     return {page.orientation(), page.topMargin(), page.bottomMargin(),   page.leftMargin(),
@@ -41,7 +36,9 @@ void restoreMeasures(const automation::PageSetup& page, const PageMeasures& meas
 
 // Paragraphs and breaks typed into a table cell or a text box would stay there when the break fails.
 void requireBodyText(const automation::Selection& selection) {
-    if (selection.StoryType() != MainTextStory || selection.Information(WithInTable) != 0)
+    if (selection.StoryType() != automation::WdStoryType::MainText ||
+        selection.Information(WdInformation::WithInTable) !=
+            automation::number(automation::MsoTriState::False))
         throw automation::Error("光标不在正文文字中，不能在这里分节。");
 }
 
@@ -50,10 +47,11 @@ void requireBodyText(const automation::Selection& selection) {
 InsertionState InsertSectionAtCursor(const automation::Selection& selection) {
     requireBodyText(selection);
     InsertionState state;
-    state.startSection = selection.Information(SectionOfSelection);
+    state.startSection = selection.Information(WdInformation::ActiveEndSectionNumber);
     if (selection.MoveRight() == 1) {
-        state.landscapeFollows = selection.PageSetup().orientation() == Landscape;
-        state.sameSection = selection.Information(SectionOfSelection) == state.startSection;
+        state.landscapeFollows = selection.PageSetup().orientation() == automation::WdOrientation::Landscape;
+        state.sameSection =
+            selection.Information(WdInformation::ActiveEndSectionNumber) == state.startSection;
         selection.MoveLeft();
     }
     if (state.sameSection && state.landscapeFollows)
@@ -61,8 +59,8 @@ InsertionState InsertSectionAtCursor(const automation::Selection& selection) {
     state.emptyParagraphs = state.landscapeFollows ? 4 : 3;
     for (int i = 0; i < state.emptyParagraphs; ++i)
         selection.TypeParagraph();
-    selection.MoveLeft(CharacterUnit, state.emptyParagraphs);
-    selection.InsertBreak(NextPageBreak);
+    selection.MoveLeft(WdUnits::Character, state.emptyParagraphs);
+    selection.InsertBreak(automation::WdBreakType::SectionBreakNextPage);
     return state;
 }
 
@@ -71,20 +69,25 @@ bool RestoreFollowingSection(const automation::Application& host, Paper paper, c
         return false;
     // Counted in characters, the break goes exactly behind the empty paragraphs, whatever the lines.
     automation::Selection selection = host.Selection();
-    selection.MoveRight(CharacterUnit, state.emptyParagraphs);
-    selection.InsertBreak(NextPageBreak);
+    selection.MoveRight(WdUnits::Character, state.emptyParagraphs);
+    selection.InsertBreak(automation::WdBreakType::SectionBreakNextPage);
     if (state.followingPage) {
         restoreMeasures(selection.PageSetup(), *state.followingPage);
         return true;
     }
     ApplyPageSetupPreset(selection.PageSetup(), portraitPreset(paper), host);
-    addRightPageNumbers(selection, true);
+    addRightPageNumbers(selection, automation::FirstPageNumber::Shown);
     return true;
 }
 
-void addRightPageNumbers(const automation::Selection& selection, bool firstPage) {
+void addRightPageNumbers(const automation::Selection& selection, automation::FirstPageNumber firstPage) {
     // Word is given no alignment and WPS the text "2": both put the numbers on the right.
-    selection.Sections().Item(1).Footers().Item(1).PageNumbers().Add(RightAlignment, firstPage);
+    selection.Sections()
+        .Item(1)
+        .Footers()
+        .Item(automation::WdHeaderFooterIndex::Primary)
+        .PageNumbers()
+        .Add(automation::WdPageNumberAlignment::Right, firstPage);
 }
 
 } // namespace addin

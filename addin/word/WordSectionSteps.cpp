@@ -22,7 +22,7 @@ PageSide landscapePageSide(const automation::Application& host) {
 }
 
 void resetPresetFlags(const automation::PageSetup& page) {
-    page.setVerticalAlignment(0);
+    page.setVerticalAlignment(automation::WdVerticalAlignment::Top);
     page.setSuppressEndnotes(false);
     page.setTwoPagesOnOne(false);
     page.setBookFoldPrinting(false);
@@ -30,14 +30,15 @@ void resetPresetFlags(const automation::PageSetup& page) {
 }
 
 void renumberPageNumberBox(const automation::Selection& selection, const automation::Shape& box) {
-    constexpr int AdjustedPageNumber = 1;
     // The closing dash first; then the insertion point at the start of the box's text, where the
     // number of the box's page goes in front of it.
     automation::Range text = box.TextFrame().TextRange();
     text.setText("—");
     text.Select();
     selection.MoveLeft();
-    selection.TypeText("— " + std::to_string(selection.Information(AdjustedPageNumber)) + " ");
+    selection.TypeText(
+        "— " + std::to_string(selection.Information(automation::WdInformation::ActiveEndAdjustedPageNumber)) +
+        " ");
 }
 
 } // namespace addin

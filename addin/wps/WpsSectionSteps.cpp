@@ -21,9 +21,9 @@ void resetPresetFlags(const automation::PageSetup& page) {
 }
 
 void renumberPageNumberBox(const automation::Selection& selection, const automation::Shape& box) {
-    constexpr int AdjustedPageNumber = 1;
     // With the box selected, the selection stands on its page.
-    box.TextFrame().TextRange().setText(pageNumberText(selection.Information(AdjustedPageNumber)));
+    box.TextFrame().TextRange().setText(
+        pageNumberText(selection.Information(automation::WdInformation::ActiveEndAdjustedPageNumber)));
 }
 
 } // namespace addin

@@ -76,11 +76,11 @@ int frameOf(const wordproc::Span& span) {
 
 } // namespace
 
-int Range::orientation() const {
+MsoTextOrientation Range::orientation() const {
     return m_document->shapes().textOrientation(frameOf(*m_span));
 }
 
-void Range::setOrientation(int orientation) const {
+void Range::setOrientation(MsoTextOrientation orientation) const {
     m_document->shapes().setTextOrientation(frameOf(*m_span), orientation);
 }
 

@@ -2,6 +2,8 @@
 // A stretch of a document's text. It moves with the text when something is inserted or deleted in front
 // of it, as the hosts' ranges do.
 
+#include "platform/automation/Constants.h"
+
 #include <memory>
 #include <string>
 #include <string_view>
@@ -45,10 +47,9 @@ public:
     void Select() const;
     // The floating shapes anchored in the range's characters; for the text of a text box, that box.
     automation::ShapeRange ShapeRange() const;
-    // The direction of a text box's text (1 horizontal, 2 upward, 3 downward, 4 vertical East Asian,
-    // 5 vertical). Throws Error for text outside text boxes.
-    int orientation() const;
-    void setOrientation(int orientation) const;
+    // The direction of a text box's text. Throws Error for text outside text boxes.
+    MsoTextOrientation orientation() const;
+    void setOrientation(MsoTextOrientation orientation) const;
 
 private:
     std::shared_ptr<wordproc::Document> m_document;

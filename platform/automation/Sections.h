@@ -1,6 +1,8 @@
 #pragma once
 // The sections of a document, with their page setup, headers, footers and page numbers.
 
+#include "platform/automation/Constants.h"
+
 #include <memory>
 
 namespace wordproc {
@@ -17,15 +19,16 @@ class Range;
 class PageNumbers {
 public:
     PageNumbers(std::shared_ptr<wordproc::Document> document, int section, wordproc::HeaderFooterKind kind,
-                int type)
+                WdHeaderFooterIndex type)
         : m_document(std::move(document)), m_section(section), m_kind(kind), m_type(type) {}
 
-    // Puts the page number, in the form "— 1 —", into the header or footer in place of any that it holds:
-    // alignment 0 left, 1 centre, 2 right (left and right one character in from the margin), 3 inside,
-    // 4 outside (odd pages count as right-hand ones; the even pages' own header or footer takes the other
-    // side, and the document gets them). Without `firstPage` the section's first page gets a header or
-    // footer of its own without the number. A linked header or footer becomes the section's own first.
-    void Add(int alignment = 2, bool firstPage = true) const;
+    // Puts the page number, in the form "— 1 —", into the header or footer in place of any that it holds.
+    // Left and right numbers stand one character in from the margin; inside and outside ones take odd
+    // pages as right-hand ones, the even pages' own header or footer taking the other side (the document
+    // gets them). With the first page number hidden the section's first page gets a header or footer of
+    // its own without the number. A linked header or footer becomes the section's own first.
+    void Add(WdPageNumberAlignment alignment = WdPageNumberAlignment::Right,
+             FirstPageNumber firstPage = FirstPageNumber::Shown) const;
     int Count() const;
     // Whether the section's first page shows the number; false gives it a first-page header or footer
     // without the number.
@@ -42,18 +45,18 @@ private:
     std::shared_ptr<wordproc::Document> m_document;
     int m_section;
     wordproc::HeaderFooterKind m_kind;
-    int m_type;
+    WdHeaderFooterIndex m_type;
 };
 
-// One of a section's headers or footers: 1 primary, 2 first page, 3 even pages.
+// One of a section's headers or footers: the primary one, the first page's or the even pages'.
 class HeaderFooter {
 public:
     HeaderFooter(std::shared_ptr<wordproc::Document> document, int section, wordproc::HeaderFooterKind kind,
-                 int type)
+                 WdHeaderFooterIndex type)
         : m_document(std::move(document)), m_section(section), m_kind(kind), m_type(type) {}
 
     automation::PageNumbers PageNumbers() const;
-    int index() const { return m_type; }
+    WdHeaderFooterIndex index() const { return m_type; }
     bool isHeader() const;
     // Whether the pages show it: the first-page one only with a different first page, the even-page one
     // only with headers and footers of their own for even pages.
@@ -66,7 +69,7 @@ private:
     std::shared_ptr<wordproc::Document> m_document;
     int m_section;
     wordproc::HeaderFooterKind m_kind;
-    int m_type;
+    WdHeaderFooterIndex m_type;
 };
 
 class HeadersFooters {
@@ -75,8 +78,8 @@ public:
         : m_document(std::move(document)), m_section(section), m_kind(kind) {}
 
     int Count() const { return 3; }
-    // 1 primary, 2 first page, 3 even pages. Throws Error for another index.
-    HeaderFooter Item(int index) const;
+    // Throws Error for a number that is no header or footer.
+    HeaderFooter Item(WdHeaderFooterIndex index) const;
 
 private:
     std::shared_ptr<wordproc::Document> m_document;
