@@ -1,13 +1,13 @@
 #pragma once
-// The system's reasons for a failed file operation, in the system's own words (Chinese), for the
-// messages that name a file and say why it could not be read or written.
+// Why the system refused a file operation, in the system's own (Chinese) words: what a message box shows
+// after the file's name, in place of the C library's English texts.
 
 #include <string>
 
 namespace text {
 
-// The reason for the error number (errno), without a closing mark: "磁盘空间已满", "文件或文件夹不存在".
-// An error number without a text of its own is named by its number.
-std::string systemReason(int error);
+// The reason for an errno value, without closing punctuation ("系统找不到指定的文件"); a value without
+// words of its own is given by its number.
+std::string systemReason(int code);
 
 } // namespace text

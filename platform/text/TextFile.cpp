@@ -3,9 +3,9 @@
 #include "platform/text/Encoding.h"
 #include "platform/text/FileEncoding.h"
 #include "platform/text/FolderLock.h"
-#include "platform/text/SystemReason.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <dirent.h>
 #include <fcntl.h>
 #include <limits>
@@ -19,17 +19,29 @@ namespace text {
 
 namespace {
 
-FileError openError(const std::string& path, const std::string& reason) {
-    return FileError("无法打开文件“" + path + "”：" + reason + "。", reason);
+FileError openError(const std::string& path, int code, const std::string& reason = {}) {
+    const FileError error("", code, reason);
+    return FileError("无法打开文件“" + path + "”：" + error.reason() + "。", code, error.reason());
 }
 
-FileError openError(const std::string& path, int error) {
-    return openError(path, systemReason(error));
+FileError createError(const std::string& path, int code) {
+    const std::string reason = systemReason(code);
+    return FileError("无法创建文件“" + path + "”：" + reason + "。", code, reason);
 }
 
-FileError createError(const std::string& path, int error) {
-    const std::string reason = systemReason(error);
-    return FileError("无法创建文件“" + path + "”：" + reason + "。", reason);
+// The code is taken before the message is made, which may change errno.
+[[noreturn]] void failOpening(const std::string& path, int code) {
+    throw openError(path, code);
+}
+
+[[noreturn]] void failCreating(const std::string& path, int code) {
+    throw createError(path, code);
+}
+
+// A file longer than its reader takes; the message names the limit.
+[[noreturn]] void failTooLarge(const std::string& path, std::size_t maxBytes) {
+    const FileError error = openError(path, EFBIG, "文件过大（超过 " + sizeText(maxBytes) + "）");
+    throw FileTooLarge(error.what(), EFBIG, error.reason());
 }
 
 // Closes the descriptor when it goes out of scope.
@@ -42,6 +54,8 @@ public:
     }
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
+    FileDescriptor(FileDescriptor&& other) noexcept : m_fd(other.release()) {}
+    FileDescriptor& operator=(FileDescriptor&&) = delete;
     int get() const { return m_fd; }
     int release() { return std::exchange(m_fd, -1); }
 
@@ -134,32 +148,75 @@ std::string readBinaryFile(const std::string& path) {
     return readBinaryFile(path, std::numeric_limits<std::size_t>::max());
 }
 
-std::string readBinaryFile(const std::string& path, std::size_t maxBytes) {
-    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (fd.get() < 0)
-        throw openError(path, errno);
-    struct stat info {};
-    if (::fstat(fd.get(), &info) != 0)
-        throw openError(path, errno);
-    if (S_ISDIR(info.st_mode))
-        throw openError(path, EISDIR);
+namespace {
+
+// Reads the open file to its end, at most maxBytes.
+std::string readAll(int fd, const std::string& path, std::size_t maxBytes) {
     std::string bytes;
     char buffer[65536];
     for (;;) {
-        ssize_t got = ::read(fd.get(), buffer, sizeof buffer);
+        ssize_t got = ::read(fd, buffer, sizeof buffer);
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
-            throw openError(path, errno);
+            failOpening(path, errno);
         if (got == 0)
             break;
-        if (static_cast<std::size_t>(got) > maxBytes - bytes.size()) {
-            const std::string reason = "文件过大（超过 " + sizeText(maxBytes) + "）";
-            throw FileTooLarge(openError(path, reason).what(), reason);
-        }
+        if (static_cast<std::size_t>(got) > maxBytes - bytes.size())
+            failTooLarge(path, maxBytes);
         bytes.append(buffer, static_cast<std::size_t>(got));
     }
     return bytes;
+}
+
+} // namespace
+
+std::string readBinaryFile(const std::string& path, std::size_t maxBytes) {
+    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (fd.get() < 0)
+        failOpening(path, errno);
+    struct stat info {};
+    if (::fstat(fd.get(), &info) != 0)
+        failOpening(path, errno);
+    if (S_ISDIR(info.st_mode))
+        failOpening(path, EISDIR);
+    return readAll(fd.get(), path, maxBytes);
+}
+
+namespace {
+
+// Opens an ordinary file for reading, blocking as usual. Opening a named pipe for reading waits for a
+// writer; with O_NONBLOCK it returns at once, and the file's kind is known before anything is read.
+FileDescriptor openRegularFile(const std::string& path, struct stat& info) {
+    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+    if (fd.get() < 0)
+        failOpening(path, errno);
+    if (::fstat(fd.get(), &info) != 0)
+        failOpening(path, errno);
+    if (S_ISDIR(info.st_mode))
+        failOpening(path, EISDIR);
+    if (!S_ISREG(info.st_mode))
+        throw NotAFile(openError(path, ENXIO).what(), ENXIO);
+    int flags = ::fcntl(fd.get(), F_GETFL);
+    if (flags < 0 || ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK) != 0)
+        failOpening(path, errno);
+    return fd;
+}
+
+} // namespace
+
+void requireRegularFile(const std::string& path) {
+    struct stat info {};
+    openRegularFile(path, info);
+}
+
+std::string readRegularFile(const std::string& path, std::size_t maxBytes) {
+    struct stat info {};
+    FileDescriptor fd = openRegularFile(path, info);
+    // A file that says it is too long is refused before anything of it is read.
+    if (static_cast<std::uint64_t>(info.st_size) > maxBytes)
+        failTooLarge(path, maxBytes);
+    return readAll(fd.get(), path, maxBytes);
 }
 
 std::string sizeText(std::size_t bytes) {
@@ -175,7 +232,7 @@ std::string readCodePageFile(const std::string& path, std::size_t maxBytes) {
     try {
         return gb18030ToUtf8(toCodePageBytes(bytes).bytes);
     } catch (const EncodingError& error) {
-        throw openError(path, error.what());
+        throw openError(path, 0, error.what());
     }
 }
 
@@ -185,23 +242,23 @@ void writeBinaryFileAtomically(const std::string& path, std::string_view bytes) 
     struct stat existing {};
     bool exists = ::stat(path.c_str(), &existing) == 0;
     if (exists && S_ISDIR(existing.st_mode))
-        throw createError(path, EISDIR);
+        failCreating(path, EISDIR);
     if (exists && isReadOnlyFile(existing))
-        throw createError(path, EACCES);
+        failCreating(path, EACCES);
 
     std::string pattern = path + ".XXXXXX";
     FileDescriptor fd(::mkstemp(pattern.data()));
     if (fd.get() < 0)
-        throw createError(path, errno);
+        failCreating(path, errno);
     TemporaryFile temporary(pattern);
     mode_t mode = exists ? (existing.st_mode & 07777) : 0644;
     if (::fchmod(fd.get(), mode) != 0 || !writeAll(fd.get(), bytes) || ::fsync(fd.get()) != 0)
-        throw createError(path, errno);
+        failCreating(path, errno);
     observe(ReplaceStep::Synced, temporary.path());
     if (::close(fd.release()) != 0)
-        throw createError(path, errno);
+        failCreating(path, errno);
     if (::rename(temporary.path().c_str(), path.c_str()) != 0)
-        throw createError(path, errno);
+        failCreating(path, errno);
     temporary.commit();
     observe(ReplaceStep::Renamed, path);
     syncFolder(folder, path);

@@ -1,6 +1,8 @@
 #pragma once
 // Whole-file reads and writes of text kept in the system's 8-bit code page (GB18030 on disk, UTF-8 here).
 
+#include "platform/text/SystemReason.h"
+
 #include <cstddef>
 #include <functional>
 #include <stdexcept>
@@ -11,19 +13,31 @@
 namespace text {
 
 // A file that cannot be opened or created. what() is the message to show, naming the path and the
-// system's reason ("无法打开文件“…”：文件或文件夹不存在。"); reason() is the reason alone.
+// system's reason ("无法打开文件“…”：系统找不到指定的文件。"); code() is the reason's errno value (0 when
+// there is none), and reason() the reason alone in the system's words, for callers that say it in
+// their own words.
 class FileError : public std::runtime_error {
 public:
-    explicit FileError(const std::string& message, std::string reason = {})
-        : std::runtime_error(message), m_reason(std::move(reason)) {}
+    explicit FileError(const std::string& message, int code = 0, std::string reason = {})
+        : std::runtime_error(message), m_code(code),
+          m_reason(reason.empty() && code != 0 ? systemReason(code) : std::move(reason)) {}
+    int code() const { return m_code; }
     const std::string& reason() const { return m_reason; }
 
 private:
+    int m_code;
     std::string m_reason;
 };
 
 // A file longer than its reader takes; the reason names the limit ("文件过大（超过 4 MB）").
 class FileTooLarge : public FileError {
+public:
+    using FileError::FileError;
+};
+
+// A path that names no ordinary file: a named pipe, a device or a socket, whose reading could wait for
+// ever or never end.
+class NotAFile : public FileError {
 public:
     using FileError::FileError;
 };
@@ -38,6 +52,13 @@ std::string readBinaryFile(const std::string& path);
 // Reads at most maxBytes; a longer file (a device that never ends included) throws FileTooLarge before
 // more than that is held.
 std::string readBinaryFile(const std::string& path, std::size_t maxBytes);
+
+// Reads at most maxBytes of an ordinary file. Throws NotAFile, without waiting, when the path names
+// anything else (a folder throws FileError with EISDIR), FileTooLarge and FileError as above.
+std::string readRegularFile(const std::string& path, std::size_t maxBytes);
+
+// Throws as readRegularFile does when the path names no ordinary file that can be read.
+void requireRegularFile(const std::string& path);
 
 // A size as the messages give it: "4 MB", "64 KB" or "100 字节".
 std::string sizeText(std::size_t bytes);

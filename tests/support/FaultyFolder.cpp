@@ -64,7 +64,7 @@ FaultyFolder::FaultyFolder(std::string path, Fault fault) : m_path(std::move(pat
         if (fault == Fault::Full) {
             m_filler = m_path + "/filler";
             fill(m_filler);
-            m_reason = "磁盘空间已满";
+            m_reason = "磁盘空间不足";
         } else {
             m_reason = "磁盘是只读的";
         }
@@ -81,7 +81,7 @@ FaultyFolder::FaultyFolder(std::string path, Fault fault) : m_path(std::move(pat
         return;
     }
     ::chmod(m_path.c_str(), 0555);
-    m_reason = "没有访问权限";
+    m_reason = "拒绝访问";
 }
 
 FaultyFolder::~FaultyFolder() {

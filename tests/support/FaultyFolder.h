@@ -22,7 +22,7 @@ public:
 
     // Why no such folder could be made; empty when it stands.
     const std::string& unavailable() const { return m_unavailable; }
-    // The system's reason that a write there fails with: "磁盘空间已满", "磁盘是只读的" or "没有访问权限".
+    // The system's reason that a write there fails with: "磁盘空间不足", "磁盘是只读的" or "拒绝访问".
     const std::string& reason() const { return m_reason; }
     // The file that fills a full folder; empty otherwise.
     const std::string& filler() const { return m_filler; }

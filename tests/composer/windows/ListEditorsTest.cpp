@@ -17,7 +17,7 @@ protected:
     // A document form that owns the editors.
     ui::Form& owner = ui::createForm<TDocument>(nullptr);
     std::string cannotOpen(const std::string& suffix) const {
-        return "Test program: 无法打开文件“" + iniPath() + suffix + "”：文件或文件夹不存在。";
+        return "Test program: 无法打开文件“" + iniPath() + suffix + "”：系统找不到指定的文件。";
     }
     // Runs the editor modally; the step is what the user does in it.
     template <class Editor> bool edit(const std::function<void(Editor&)>& step) {

@@ -113,7 +113,7 @@ TEST_F(RecipientPickerTest, AMissingListIsReportedAndTheFirstAddCreatesIt) {
     std::filesystem::remove(iniPath() + ".fs");
     pick(UnitRole::SendTo, [&](TForm21& p) {
         EXPECT_EQ(messages, std::vector<std::string>{"Test program: 无法打开文件“" + iniPath() +
-                                                     ".fs”：文件或文件夹不存在。"});
+                                                     ".fs”：系统找不到指定的文件。"});
         EXPECT_EQ(p.ListBox1.itemCount(), 0);
         headless->queueInputAnswer("市审计局");
         user([&] { p.Button2.userClick(); });

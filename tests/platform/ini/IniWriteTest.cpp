@@ -80,7 +80,7 @@ TEST(IniWrite, UnwritableFileGivesTheMessageAndKeepsTheFile) {
         settings.writeString("dqx", "fwjg", "b");
         FAIL();
     } catch (const ini::Error& error) {
-        EXPECT_EQ(std::string(error.what()), "无法写入设置文件“" + path + "”：没有访问权限。");
+        EXPECT_EQ(std::string(error.what()), "无法写入设置文件“" + path + "”：拒绝访问。");
     }
     EXPECT_EQ(settings.readString("dqx", "fwjg", ""), "a");
     EXPECT_EQ(dir.read("dqx.ini"), "[dqx]\r\nfwjg=a\r\n");

@@ -25,8 +25,8 @@ TEST(TextFile, OpenErrorsNameThePathAndTheReason) {
         FAIL();
     } catch (const FileError& error) {
         EXPECT_EQ(std::string(error.what()),
-                  "无法打开文件“" + dir.file("missing") + "”：文件或文件夹不存在。");
-        EXPECT_EQ(error.reason(), "文件或文件夹不存在");
+                  "无法打开文件“" + dir.file("missing") + "”：系统找不到指定的文件。");
+        EXPECT_EQ(error.reason(), "系统找不到指定的文件");
     }
     EXPECT_THROW(readBinaryFile(dir.path().string()), FileError);
 }
@@ -55,7 +55,7 @@ TEST(TextFile, FailedWriteLeavesTheOldFileAndNoTemporary) {
         writeBinaryFileAtomically(path, "new");
         FAIL();
     } catch (const FileError& error) {
-        EXPECT_EQ(std::string(error.what()), "无法创建文件“" + path + "”：没有访问权限。");
+        EXPECT_EQ(std::string(error.what()), "无法创建文件“" + path + "”：拒绝访问。");
     }
     EXPECT_EQ(dir.read("keep.txt"), "old");
     EXPECT_THROW(writeBinaryFileAtomically(dir.file("no/such/folder/x"), "x"), FileError);

@@ -16,8 +16,8 @@ using ui::exceptionText;
 using ui::withClosingMark;
 
 TEST(ExceptionText, OneClosingMarkAndNeverTwo) {
-    EXPECT_EQ(withClosingMark("无法写入设置文件“/x/dqx.ini”：磁盘空间已满"),
-              "无法写入设置文件“/x/dqx.ini”：磁盘空间已满。");
+    EXPECT_EQ(withClosingMark("无法写入设置文件“/x/dqx.ini”：磁盘空间不足"),
+              "无法写入设置文件“/x/dqx.ini”：磁盘空间不足。");
     for (const char* ended :
          {"文件已损坏！请重新安装程序!", "设置出错！", "是否继续？", "已保存。", "稍候…", "done.", ""})
         EXPECT_EQ(withClosingMark(ended), ended);
@@ -38,7 +38,7 @@ TEST(ExceptionText, TheSystemsOwnErrorsSayWhatTheySay) {
 TEST(ExceptionText, TheLibrarysErrorsAreNamedInTheSystemsWords) {
     EXPECT_EQ(exceptionText(std::bad_alloc()), "内存不足。");
     EXPECT_EQ(exceptionText(std::system_error(ENOSPC, std::generic_category(), "write")),
-              "系统错误：磁盘空间已满。");
+              "系统错误：磁盘空间不足。");
     EXPECT_EQ(exceptionText(std::filesystem::filesystem_error(
                   "remove", std::make_error_code(std::errc::read_only_file_system))),
               "系统错误：磁盘是只读的。");

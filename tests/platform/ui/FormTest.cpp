@@ -60,7 +60,7 @@ private:
     void FormCreate() {
         setCaption("created");
         if (createFails)
-            throw ui::Error("无法打开文件“/x/dqx.ini.jg”：文件或文件夹不存在");
+            throw ui::Error("无法打开文件“/x/dqx.ini.jg”：系统找不到指定的文件");
         Edit1.setText("after the failing step");
     }
 };
@@ -175,8 +175,8 @@ TEST_F(FormTest, AnErrorInOnCreateIsReportedAndTheFormIsStillMade) {
     Chooser::createFails = true;
     auto& form = ui::createForm<Chooser>(nullptr);
     Chooser::createFails = false;
-    EXPECT_EQ(messages,
-              (std::vector<std::string>{"Test program: 无法打开文件“/x/dqx.ini.jg”：文件或文件夹不存在。"}));
+    EXPECT_EQ(messages, (std::vector<std::string>{
+                            "Test program: 无法打开文件“/x/dqx.ini.jg”：系统找不到指定的文件。"}));
     EXPECT_EQ(form.caption(), "created");
     EXPECT_EQ(form.Edit1.text(), "") << "the rest of the creation handler is undone";
 }
