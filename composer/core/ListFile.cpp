@@ -5,6 +5,8 @@
 #include "platform/text/Lines.h"
 #include "platform/text/TextFile.h"
 
+#include <cerrno>
+
 namespace composer {
 
 namespace {
@@ -26,7 +28,7 @@ void checkWritable(const std::string& path, const std::string& gb18030, std::siz
     else if (entries > MaxListEntries)
         reason = tooManyEntries();
     if (!reason.empty())
-        throw text::FileTooLarge("无法创建文件“" + path + "”：" + reason + "。", reason);
+        throw text::FileTooLarge("无法创建文件“" + path + "”：" + reason + "。", EFBIG, reason);
 }
 
 void writeList(const std::string& path, const std::string& text) {
@@ -45,7 +47,7 @@ std::string readListText(const std::string& path) {
     std::string text = text::readCodePageFile(path, MaxListBytes);
     if (text::splitLines(text).size() > MaxListEntries) {
         const std::string reason = tooManyEntries();
-        throw text::FileTooLarge("无法打开文件“" + path + "”：" + reason + "。", reason);
+        throw text::FileTooLarge("无法打开文件“" + path + "”：" + reason + "。", EFBIG, reason);
     }
     return text;
 }

@@ -88,12 +88,15 @@ void IniFile::reload() {
     m_loaded.reset();
     m_refusal.reset();
     try {
-        std::string bytes = text::readBinaryFile(m_path, MaxFileBytes);
+        std::string bytes = text::readRegularFile(m_path, MaxFileBytes);
         text = text::toCodePageBytes(bytes).bytes;
         if (lineCount(text) > MaxLines)
             throw text::EncodingError("行数过多（超过 " + std::to_string(MaxLines) + " 行）");
         m_loaded = std::move(bytes);
     } catch (const text::FileTooLarge& error) {
+        m_refusal = refusalMessage(m_path, error.reason());
+    } catch (const text::NotAFile& error) {
+        // A named pipe would keep every reader waiting, a device never end.
         m_refusal = refusalMessage(m_path, error.reason());
     } catch (const text::EncodingError& error) {
         // Read as it is, the file would give some of its settings and lose the others at the next write.

@@ -228,7 +228,7 @@ std::string sizeText(std::size_t bytes) {
 }
 
 std::string readCodePageFile(const std::string& path, std::size_t maxBytes) {
-    const std::string bytes = readBinaryFile(path, maxBytes);
+    const std::string bytes = readRegularFile(path, maxBytes);
     try {
         return gb18030ToUtf8(toCodePageBytes(bytes).bytes);
     } catch (const EncodingError& error) {

@@ -42,8 +42,8 @@ public:
     using FileError::FileError;
 };
 
-// Reads a file of at most maxBytes kept in the code page, or saved by an editor in UTF-8 or UTF-16
-// instead (FileEncoding.h), as UTF-8. Throws FileError, FileTooLarge.
+// Reads an ordinary file of at most maxBytes kept in the code page, or saved by an editor in UTF-8 or
+// UTF-16 instead (FileEncoding.h), as UTF-8. Throws as readRegularFile does.
 std::string readCodePageFile(const std::string& path, std::size_t maxBytes);
 
 // Reads the whole file as bytes. Throws FileError.

@@ -79,7 +79,7 @@ TEST(ListFile, ListsFarLongerThanAnyInUseAreRefusedAndNotWritten) {
     } catch (const text::FileTooLarge& error) {
         EXPECT_EQ(std::string(error.what()), "无法打开文件“" + large + "”：文件过大（超过 1 MB）。");
     }
-    EXPECT_THROW(readListFile("/dev/zero"), text::FileTooLarge) << "a device that never ends";
+    EXPECT_THROW(readListFile("/dev/zero"), text::NotAFile) << "a device that never ends";
 
     // What the reader would refuse is not written: the file stays as it was.
     dir.write("u.fs", "old");

@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <sys/stat.h>
+
 using ini::IniFile;
 using testsupport::TempFolder;
 
@@ -106,6 +109,13 @@ TEST(IniEncoding, FilesFarLargerThanAnySettingsFileAreRefused) {
     path = dir.write("dqx.ini", sections.substr(0, 3 << 20));
     ASSERT_TRUE(IniFile(path).refusal());
     EXPECT_NE(IniFile(path).refusal()->find("：行数过多（超过 100000 行）。"), std::string::npos);
+    // A named pipe, which would keep the reader waiting for a writer.
+    std::filesystem::remove(path);
+    ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
+    ASSERT_TRUE(IniFile(path).refusal());
+    EXPECT_NE(IniFile(path).refusal()->find("：这不是普通文件"), std::string::npos)
+        << *IniFile(path).refusal();
+    std::filesystem::remove(path);
     // A hundred thousand lines are read.
     std::string lines;
     for (int i = 0; i < 50'000; ++i)
