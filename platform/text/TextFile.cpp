@@ -4,6 +4,7 @@
 #include "platform/text/FileEncoding.h"
 #include "platform/text/FolderLock.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <dirent.h>
@@ -130,16 +131,32 @@ void syncFolder(const std::string& folder, const std::string& path) {
     observe(ReplaceStep::FolderSynced, folder);
 }
 
-// "<name>." followed by the six letters or digits that mkstemp puts in place of "XXXXXX".
-bool isTemporaryName(const std::string& name, const std::string& prefix) {
+// The temporary files of a file's writes: "<name>.tmp-" and the six letters or digits that mkstemp puts
+// in place of "XXXXXX".
+const std::string TemporaryInfix = ".tmp-";
+
+// The six characters that mkstemp chose, or an empty view when the name has other ones there.
+std::string_view randomPart(std::string_view name, std::string_view prefix) {
     if (name.size() != prefix.size() + 6 || !name.starts_with(prefix))
-        return false;
-    for (std::size_t i = prefix.size(); i < name.size(); ++i) {
-        const char c = name[i];
+        return {};
+    const std::string_view part = name.substr(prefix.size());
+    for (char c : part) {
         if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')))
-            return false;
+            return {};
     }
-    return true;
+    return part;
+}
+
+// A leftover of a write: "<name>.tmp-XXXXXX", or "<name>.XXXXXX" as writes of earlier versions named
+// them. Six lower-case letters there ("dqx.ini.backup") are a word that someone chose rather than
+// mkstemp's choice, which they are once in two hundred times; such a file stays.
+bool isLeftoverName(std::string_view name, std::string_view file) {
+    const std::string ours = std::string(file) + TemporaryInfix;
+    if (!randomPart(name, ours).empty())
+        return true;
+    const std::string_view earlier = randomPart(name, std::string(file) + ".");
+    return !earlier.empty() &&
+           !std::all_of(earlier.begin(), earlier.end(), [](char c) { return c >= 'a' && c <= 'z'; });
 }
 
 } // namespace
@@ -246,7 +263,7 @@ void writeBinaryFileAtomically(const std::string& path, std::string_view bytes) 
     if (exists && isReadOnlyFile(existing))
         failCreating(path, EACCES);
 
-    std::string pattern = path + ".XXXXXX";
+    std::string pattern = path + TemporaryInfix + "XXXXXX";
     FileDescriptor fd(::mkstemp(pattern.data()));
     if (fd.get() < 0)
         failCreating(path, errno);
@@ -271,7 +288,7 @@ void setReplaceStepObserver(std::function<void(ReplaceStep, const std::string&)>
 
 int removeLeftoverTemporaryFiles(const std::string& path) {
     const std::string folder = FolderLock::folderOf(path);
-    const std::string prefix = path.substr(path.find_last_of('/') + 1) + ".";
+    const std::string file = path.substr(path.find_last_of('/') + 1);
     int removed = 0;
     try {
         FolderLock lock(folder);
@@ -282,7 +299,7 @@ int removeLeftoverTemporaryFiles(const std::string& path) {
             const std::string name = entry->d_name;
             struct stat info {};
             const std::string leftover = folder + "/" + name;
-            if (isTemporaryName(name, prefix) && ::lstat(leftover.c_str(), &info) == 0 &&
+            if (isLeftoverName(name, file) && ::lstat(leftover.c_str(), &info) == 0 &&
                 S_ISREG(info.st_mode) && ::unlink(leftover.c_str()) == 0)
                 ++removed;
         }

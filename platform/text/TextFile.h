@@ -67,7 +67,7 @@ std::string sizeText(std::size_t bytes);
 // Throws FileError ("无法创建文件“…”：磁盘空间已满。").
 void writeCodePageFile(const std::string& path, std::string_view utf8);
 
-// Replaces the file atomically with the bytes as given: written to "<path>.XXXXXX" in the same folder,
+// Replaces the file atomically with the bytes as given: written to "<path>.tmp-XXXXXX" in the same folder,
 // put on the disk, renamed over the file, and the folder put on the disk, all under the folder's lock
 // (FolderLock.h). Throws FileError; the old file then stays as it was.
 void writeBinaryFileAtomically(const std::string& path, std::string_view bytes);
@@ -79,8 +79,10 @@ enum class ReplaceStep { Synced, Renamed, FolderSynced };
 void setReplaceStepObserver(std::function<void(ReplaceStep step, const std::string& path)> observer);
 
 // Removes what writes of the file that ended before their rename (a program killed half way) left in its
-// folder: regular files named "<file name>." followed by six letters or digits. Under the folder's lock,
-// so that no write that runs right now loses its file. Returns how many went; never throws.
+// folder: regular files named "<file name>.tmp-" and six letters or digits, or "<file name>." and six
+// letters or digits as earlier versions named them (six lower-case letters, a word such as "backup",
+// excepted). Under the folder's lock, so that no write that runs right now loses its file. Returns how
+// many went; never throws.
 int removeLeftoverTemporaryFiles(const std::string& path);
 
 } // namespace text

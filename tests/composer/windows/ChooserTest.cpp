@@ -189,12 +189,14 @@ TEST_F(ChooserStartTest, ASettingsFileThatCannotBeReadRightIsNamedOnceAndLeftAlo
 
 TEST_F(ChooserStartTest, WhatAKilledSaveLeftIsRemovedAtTheStart) {
     writeFile(iniPath(), "[dqx]\r\nfwjg=甲\r\n");
-    writeFile(iniPath() + ".k3J9xQ", "[dqx]\r\nfw");
-    writeFile(iniPath() + ".jg.Zz09aB", "某");
+    writeFile(iniPath() + ".tmp-k3J9xQ", "[dqx]\r\nfw");
+    writeFile(iniPath() + ".jg.Zz09aB", "某"); // as an earlier version named them
     writeFile(iniPath() + ".jg", "某府\r\n");
+    writeFile(iniPath() + ".backup", "[dqx]\r\nfwjg=乙\r\n");
     start();
-    EXPECT_FALSE(std::filesystem::exists(iniPath() + ".k3J9xQ"));
+    EXPECT_FALSE(std::filesystem::exists(iniPath() + ".tmp-k3J9xQ"));
     EXPECT_FALSE(std::filesystem::exists(iniPath() + ".jg.Zz09aB"));
+    EXPECT_TRUE(std::filesystem::exists(iniPath() + ".backup")) << "a name that someone chose";
     EXPECT_EQ(readFile(iniPath()), "[dqx]\r\nfwjg=甲\r\n");
     EXPECT_EQ(readFile(iniPath() + ".jg"), "某府\r\n");
 }

@@ -107,7 +107,7 @@ TEST(LeftoverTemporaryFiles, OnlyTheFilesOfWritesThatEndedHalfWayGo) {
     pid_t killed = ::fork();
     if (killed == 0) {
         FolderLock lock(dir.path().string());
-        std::string temporary = path + ".XXXXXX";
+        std::string temporary = path + ".tmp-XXXXXX";
         int fd = ::mkstemp(temporary.data());
         (void)!::write(fd, "[dqx]\r\nfw", 9);
         ::raise(SIGKILL);
