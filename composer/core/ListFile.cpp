@@ -31,7 +31,9 @@ void checkWritable(const std::string& path, const std::string& gb18030, std::siz
         throw text::FileTooLarge("无法创建文件“" + path + "”：" + reason + "。", EFBIG, reason);
 }
 
-void writeList(const std::string& path, const std::string& text) {
+// No text holds a NUL, and a list with one would be refused when it is read: NULs are left out.
+void writeList(const std::string& path, std::string text) {
+    std::erase(text, '\0');
     const std::string bytes = text::utf8ToGb18030(text);
     checkWritable(path, bytes, text::splitLines(text).size());
     text::writeBinaryFileAtomically(path, bytes);

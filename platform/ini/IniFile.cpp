@@ -50,7 +50,10 @@ std::string_view withoutEnclosingQuotes(std::string_view s) {
     return s;
 }
 
+// The value as one line of the file: it ends at a NUL, as the system's values are C strings, and no text
+// holds one (a file with a NUL is refused when it is read).
 std::string onOneLine(std::string_view value) {
+    value = value.substr(0, value.find('\0'));
     std::string line;
     for (std::size_t i = 0; i < value.size(); ++i) {
         if (value[i] == '\r' && i + 1 < value.size() && value[i + 1] == '\n')
@@ -61,7 +64,7 @@ std::string onOneLine(std::string_view value) {
 }
 
 bool hasLineBreak(std::string_view s) {
-    return s.find_first_of("\r\n") != std::string_view::npos;
+    return s.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
 }
 
 bool hasSurroundingBlanks(std::string_view s) {
@@ -217,7 +220,7 @@ void IniFile::checkSectionName(std::string_view section) {
     if (section.find(']') != std::string_view::npos)
         refuseName("节", section, "节的名称不能含有“]”");
     if (hasLineBreak(section))
-        refuseName("节", section, "名称不能含有换行");
+        refuseName("节", section, "名称不能含有换行或空字符");
     if (hasSurroundingBlanks(section))
         refuseName("节", section, "名称不能以空格开头或结尾");
 }
@@ -230,7 +233,7 @@ void IniFile::checkKeyName(std::string_view key) {
     if (key.starts_with(';') || key.starts_with('['))
         refuseName("键", key, "键的名称不能以“;”或“[”开头");
     if (hasLineBreak(key))
-        refuseName("键", key, "名称不能含有换行");
+        refuseName("键", key, "名称不能含有换行或空字符");
     if (hasSurroundingBlanks(key))
         refuseName("键", key, "名称不能以空格开头或结尾");
 }

@@ -64,8 +64,9 @@ public:
     // Section names in file order, each once.
     std::vector<std::string> sectionNames() const;
 
-    // Writes the value, creating the file, the section or the key as needed. Line breaks in the value are
-    // written as blanks. Throws Error when the file cannot be written or a name cannot be held.
+    // Writes the value, creating the file, the section or the key as needed. The value ends at a NUL, if
+    // any; line breaks in it are written as blanks. Throws Error when the file cannot be written or a
+    // name cannot be held.
     void writeString(std::string_view section, std::string_view key, std::string_view value);
     void writeInteger(std::string_view section, std::string_view key, int value);
     void writeBool(std::string_view section, std::string_view key, bool value);

@@ -104,8 +104,8 @@ void checkEditorEncodings(std::string_view bytes) {
     checkReads(ini::IniFile(settingsFile("\xFF\xFE" + std::string(bytes), "marked.ini")));
 }
 
-// A value the way a user types one: Chinese text around the first line of the input's text. Its bytes in
-// the code page are never UTF-8 ("甲" begins with a byte that no UTF-8 character begins with), as no
+// A value the way a user types one (no NUL): Chinese text around the first line of the input's text. Its
+// bytes in the code page are never UTF-8 ("甲" begins with a byte that no UTF-8 character begins with), as no
 // Chinese text that anyone types is.
 std::string typedValue(std::string_view bytes) {
     std::string text;
@@ -114,7 +114,7 @@ std::string typedValue(std::string_view bytes) {
     } catch (const text::EncodingError&) {
         text = text::gb18030ToUtf8(bytes.substr(0, 64));
     }
-    std::vector<std::string> lines = text::splitLines(text);
+    std::vector<std::string> lines = text::splitLines(text.substr(0, text.find('\0')));
     return "甲" + (lines.empty() ? std::string() : lines.front()) + "甲";
 }
 

@@ -34,6 +34,8 @@ TEST(ListFile, EditorTextIsWrittenWithCrLfBetweenLines) {
     EXPECT_EQ(readListFile(dir.file("e.jg")), Entries{});
     writeListText(dir.file("e.jg"), "a\n\nb");
     EXPECT_EQ(readListFile(dir.file("e.jg")), (Entries{"a", "", "b"}));
+    writeListText(dir.file("e.jg"), std::string("a\0b\nc", 5));
+    EXPECT_EQ(readListFile(dir.file("e.jg")), (Entries{"ab", "c"})) << "a NUL is no text";
 }
 
 TEST(ListFile, PickerWritesABreakAfterEachEntry) {

@@ -50,6 +50,10 @@ TEST(IniWrite, LineBreaksInAValueAreWrittenAsBlanks) {
     IniFile reader(dir.file("dqx.ini"));
     EXPECT_EQ(reader.readString("p", "name", ""), "第一行 第二行 [evil] x=1");
     EXPECT_EQ(reader.sectionNames(), (std::vector<std::string>{"p"}));
+    // A value ends at a NUL, as a C string does: a file with a NUL would be refused.
+    settings.writeString("p", "top", std::string("37\0 mm", 6));
+    EXPECT_EQ(IniFile(dir.file("dqx.ini")).readString("p", "top", ""), "37");
+    EXPECT_THROW(settings.writeString("p", std::string("k\0", 2), "v"), ini::Error);
 }
 
 TEST(IniWrite, NamesTheSyntaxCannotHoldAreRefusedAndNothingIsWritten) {
