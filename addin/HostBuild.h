@@ -34,13 +34,9 @@ struct HostBuild {
     int menuPopupId;             // the Id that AddInMenu's popup is added with (1: a custom control)
     MenuBarsThrough menuBarsThrough;
     bool keepsMenuPopup; // whether the object keeps AddInMenu's popup after building it
-    // The section tools (SectionCommands.cpp): whether a preset switches line numbering off, whether a
-    // new landscape section's first page number is switched off before its preset, whether a new
-    // page-number box's text is turned before its font is set (else last), and which property takes
-    // the Chinese font of a table's title line.
+    // The section tools (SectionCommands.cpp): whether a preset switches line numbering off, and which
+    // property takes the Chinese font of a table's title line.
     bool presetSwitchesOffLineNumbering;
-    bool hidesFirstPageNumberFirst;
-    bool turnsBoxTextFirst;
     ChineseFontProperty titleChineseFont;
 };
 
@@ -59,19 +55,15 @@ addinhost::ClassRegistration classRegistration(const std::string& serverPath);
 // leaves them.
 void addFooterPageNumbers(const automation::Selection& selection, int alignment, bool mirrorMargins);
 
-// How the page that holds the selection lies in the document's run of pages, for the landscape pages of
-// the section tools: an even or an odd page of an alternating layout, or a page of a layout that does
-// not alternate. The Word build alternates only when the document's first section has mirror margins;
-// the WPS build always.
+// The sides of pages in the document's run of pages, for the landscape pages of the section tools: an
+// even or an odd page of an alternating layout, or a page of a layout that does not alternate.
 enum class PageSide { Even, Odd, NotAlternating };
-PageSide landscapePageSide(const automation::Application& host);
+// Whether the pages alternate: in the Word build only when the document's first section has mirror
+// margins; in the WPS build always.
+bool pagesAlternate(const automation::Application& host);
 
 // The preset assignments between the header and footer flags and the book-fold sheets that the builds
 // make differently: the page's vertical alignment, endnotes and printing flags.
 void resetPresetFlags(const automation::PageSetup& page);
-
-// Writes the adjusted number of the box's page into the box, as "— n —". Leaves the selection in or on
-// the box.
-void renumberPageNumberBox(const automation::Selection& selection, const automation::Shape& box);
 
 } // namespace addin

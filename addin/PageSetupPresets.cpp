@@ -53,6 +53,10 @@ PageSide pageParity(const automation::Selection& selection) {
     return selection.Information(PageCountedFromFirst) % 2 == 0 ? PageSide::Even : PageSide::Odd;
 }
 
+PageSide landscapePageSide(const automation::Application& host) {
+    return pagesAlternate(host) ? pageParity(host.Selection()) : PageSide::NotAlternating;
+}
+
 void ApplyPageSetupPreset(const automation::PageSetup& page, const Preset& preset,
                           const automation::Application& host) {
     if (hostBuild().presetSwitchesOffLineNumbering)

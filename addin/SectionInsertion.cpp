@@ -2,7 +2,9 @@
 
 #include "platform/automation/Application.h"
 #include "platform/automation/Error.h"
+#include "platform/automation/Font.h"
 #include "platform/automation/PageSetup.h"
+#include "platform/automation/Range.h"
 #include "platform/automation/Sections.h"
 #include "platform/automation/Selection.h"
 
@@ -11,6 +13,7 @@ namespace addin {
 namespace {
 
 constexpr int SectionOfSelection = 2; // Selection.Information
+constexpr int ExtendSelection = 1;
 constexpr int WithInTable = 12;
 constexpr int MainTextStory = 1;
 constexpr int CharacterUnit = 1;
@@ -39,6 +42,15 @@ void restoreMeasures(const automation::PageSetup& page, const PageMeasures& meas
     page.setDifferentFirstPageHeaderFooter(false);
 }
 
+// Whether text of the cursor's paragraph stands in front of the cursor. The selection is left as it was.
+bool insideParagraph(const automation::Selection& selection) {
+    automation::Range cursor = selection.Range().Duplicate();
+    const bool inside =
+        selection.MoveLeft(CharacterUnit, 1, ExtendSelection) == 1 && selection.text() != "\r";
+    cursor.Select();
+    return inside;
+}
+
 // Paragraphs and breaks typed into a table cell or a text box would stay there when the break fails.
 void requireBodyText(const automation::Selection& selection) {
     if (selection.StoryType() != MainTextStory || selection.Information(WithInTable) != 0)
@@ -51,13 +63,13 @@ InsertionState InsertSectionAtCursor(const automation::Selection& selection) {
     requireBodyText(selection);
     InsertionState state;
     state.startSection = selection.Information(SectionOfSelection);
+    state.cursorPage = measuresOf(selection.PageSetup());
     if (selection.MoveRight() == 1) {
         state.landscapeFollows = selection.PageSetup().orientation() == Landscape;
         state.sameSection = selection.Information(SectionOfSelection) == state.startSection;
         selection.MoveLeft();
     }
-    if (state.sameSection && state.landscapeFollows)
-        state.followingPage = measuresOf(selection.PageSetup());
+    state.splitsParagraph = state.sameSection && insideParagraph(selection);
     state.emptyParagraphs = state.landscapeFollows ? 4 : 3;
     for (int i = 0; i < state.emptyParagraphs; ++i)
         selection.TypeParagraph();
@@ -73,11 +85,16 @@ bool RestoreFollowingSection(const automation::Application& host, Paper paper, c
     automation::Selection selection = host.Selection();
     selection.MoveRight(CharacterUnit, state.emptyParagraphs);
     selection.InsertBreak(NextPageBreak);
-    if (state.followingPage) {
-        restoreMeasures(selection.PageSetup(), *state.followingPage);
+    if (state.splitsParagraph)
+        selection.ParagraphFormat().setCharacterUnitFirstLineIndent(0);
+    if (state.landscapeFollows) {
+        restoreMeasures(selection.PageSetup(), state.cursorPage);
         return true;
     }
-    ApplyPageSetupPreset(selection.PageSetup(), portraitPreset(paper), host);
+    automation::PageSetup page = selection.PageSetup();
+    ApplyPageSetupPreset(page, portraitPreset(paper), host);
+    page.setHeaderDistance(state.cursorPage.header);
+    page.setFooterDistance(state.cursorPage.footer);
     addRightPageNumbers(selection, true);
     return true;
 }

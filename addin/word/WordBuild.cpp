@@ -19,8 +19,6 @@ const HostBuild& hostBuild() {
         .menuBarsThrough = MenuBarsThrough::ConnectedApplication,
         .keepsMenuPopup = true,
         .presetSwitchesOffLineNumbering = true,
-        .hidesFirstPageNumberFirst = false,
-        .turnsBoxTextFirst = false,
         .titleChineseFont = ChineseFontProperty::Name,
     };
     return build;

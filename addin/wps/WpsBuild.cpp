@@ -18,8 +18,6 @@ const HostBuild& hostBuild() {
         .menuBarsThrough = MenuBarsThrough::GlobalApplication,
         .keepsMenuPopup = false,
         .presetSwitchesOffLineNumbering = false,
-        .hidesFirstPageNumberFirst = true,
-        .turnsBoxTextFirst = true,
         // WPS takes the Chinese font of the box and of the title through the same property.
         .titleChineseFont = ChineseFontProperty::NameFarEast,
     };

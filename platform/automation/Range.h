@@ -13,7 +13,9 @@ struct Span;
 
 namespace automation {
 
+class Fields;
 class Font;
+class Frames;
 class ParagraphFormat;
 class ShapeRange;
 
@@ -25,6 +27,12 @@ public:
 
     int start() const;
     int end() const;
+    // The place the range holds, for the other objects of the model that work on it.
+    const std::shared_ptr<wordproc::Span>& span() const { return m_span; }
+    // Makes the range hold characters [start, end) of its story (limited to the story).
+    void SetRange(int start, int end) const;
+    // A range of its own over the same characters: moving one leaves the other.
+    Range Duplicate() const;
 
     // The characters, paragraph marks as "\r" (ends of table cells as "\r\a").
     std::string text() const;
@@ -45,8 +53,11 @@ public:
     void Select() const;
     // The floating shapes anchored in the range's characters; for the text of a text box, that box.
     automation::ShapeRange ShapeRange() const;
+    // The frames of the range's paragraphs, and the fields that go into its text.
+    automation::Frames Frames() const;
+    automation::Fields Fields() const;
     // The direction of a text box's text (1 horizontal, 2 upward, 3 downward, 4 vertical East Asian,
-    // 5 vertical). Throws Error for text outside text boxes.
+    // 5 vertical), or of a frame's (1 to 3). Throws Error for text outside text boxes and frames.
     int orientation() const;
     void setOrientation(int orientation) const;
 

@@ -13,6 +13,25 @@ namespace automation {
 class PageSetup;
 class Range;
 
+// One page number of a header or footer.
+class PageNumber {
+public:
+    PageNumber(std::shared_ptr<wordproc::Document> document, int section, wordproc::HeaderFooterKind kind,
+               int type, int index)
+        : m_document(std::move(document)), m_section(section), m_kind(kind), m_type(type), m_index(index) {}
+
+    // Takes the number out of the header or footer; the rest of what it holds stays. A linked one becomes
+    // the section's own first.
+    void Delete() const;
+
+private:
+    std::shared_ptr<wordproc::Document> m_document;
+    int m_section;
+    wordproc::HeaderFooterKind m_kind;
+    int m_type;
+    int m_index;
+};
+
 // The page numbers of one header or footer of a section, and how the section numbers its pages.
 class PageNumbers {
 public:
@@ -20,13 +39,17 @@ public:
                 int type)
         : m_document(std::move(document)), m_section(section), m_kind(kind), m_type(type) {}
 
-    // Puts the page number, in the form "— 1 —", into the header or footer in place of any that it holds:
+    // Puts the page number, in the form "— 1 —", into the header or footer in place of any that it holds,
+    // or behind everything it holds (the user's own text, fields and tabs stay):
     // alignment 0 left, 1 centre, 2 right (left and right one character in from the margin), 3 inside,
     // 4 outside (odd pages count as right-hand ones; the even pages' own header or footer takes the other
     // side, and the document gets them). Without `firstPage` the section's first page gets a header or
     // footer of its own without the number. A linked header or footer becomes the section's own first.
     void Add(int alignment = 2, bool firstPage = true) const;
+    // The numbers in the form "— 1 —"; the user's own text with a page field ("第 1 页") is not one.
     int Count() const;
+    // The n-th number (from 1). Throws Error when there is none.
+    PageNumber Item(int n) const;
     // Whether the section's first page shows the number; false gives it a first-page header or footer
     // without the number.
     bool showFirstPageNumber() const;
@@ -53,6 +76,9 @@ public:
         : m_document(std::move(document)), m_section(section), m_kind(kind), m_type(type) {}
 
     automation::PageNumbers PageNumbers() const;
+    // Its whole text. Edits through a linked one would change the previous section's as well: the section
+    // is given its own first, holding what it showed.
+    automation::Range Range() const;
     int index() const { return m_type; }
     bool isHeader() const;
     // Whether the pages show it: the first-page one only with a different first page, the even-page one

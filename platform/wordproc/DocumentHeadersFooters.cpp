@@ -199,6 +199,22 @@ int DocumentHeadersFooters::pageNumberCount(int section, HeaderFooterKind kind, 
     return count;
 }
 
+void DocumentHeadersFooters::deletePageNumber(int section, HeaderFooterKind kind, int type, int n) {
+    if (n < 1 || n > pageNumberCount(section, kind, type))
+        throw Error("所要求的页码不存在。");
+    int part = ownPart(section, kind, type);
+    pugi::xml_node root = m_model.headerFooters().root(part);
+    int seen = 0;
+    for (pugi::xml_node paragraph : root.children("w:p")) {
+        if (isPageNumberParagraph(paragraph) && ++seen == n) {
+            root.remove_child(paragraph);
+            break;
+        }
+    }
+    ensureParagraph(root, numberStyle(m_model, kind, 1).styleId);
+    m_model.textChanged(storyOf(kind, part));
+}
+
 bool DocumentHeadersFooters::showFirstPageNumber(int section, HeaderFooterKind kind) {
     pugi::xml_node properties = DocumentSections(m_model).properties(section);
     return pageNumberCount(section, kind, xml::isOn(properties.child("w:titlePg")) ? 2 : 1) > 0;

@@ -32,23 +32,29 @@ public:
     // The section's own part for the type, made (unlinked) when it has none.
     int ownPart(int section, HeaderFooterKind kind, int type);
 
-    // Puts page numbers into the header or footer, in place of any it holds (alignment 0 left, 1 centre,
+    // Puts page numbers into the header or footer, in place of any it holds, behind the rest of what it holds
+    // when it holds none (alignment 0 left, 1 centre,
     // 2 right, 3 inside, 4 outside). Inside and outside numbers of the primary one go to the odd and the
     // even pages' own ones, and the document gets even pages of their own. Without `firstPage` the
     // section gets a different first page whose header or footer shows no number; with it, a different
     // first page shows the number too.
     void addPageNumbers(int section, HeaderFooterKind kind, int type, int alignment, bool firstPage);
-    // The page numbers that the header or footer holds.
+    // The page numbers that the header or footer holds (PageNumberParagraphs.h: the user's own text with a
+    // PAGE field is not one).
     int pageNumberCount(int section, HeaderFooterKind kind, int type);
+    // Takes the n-th page number (from 1) out; everything else that the header or footer holds stays. A
+    // linked one becomes the section's own first. Throws Error when there is no such number.
+    void deletePageNumber(int section, HeaderFooterKind kind, int type, int n);
     // Whether the section's first page shows the page number of the header or footer of this kind.
     bool showFirstPageNumber(int section, HeaderFooterKind kind);
     void setShowFirstPageNumber(int section, HeaderFooterKind kind, bool show);
+    // Turns on headers and footers of their own for even pages, without changing what any page shows:
+    // each section's even pages get a copy of the header and footer of its other pages.
+    void useEvenPages();
 
 private:
     // Writes a number of the alignment (0 to 2) into the section's own part of the type.
     void writePageNumber(int section, HeaderFooterKind kind, int type, int alignment);
-    // Turns on headers and footers of their own for even pages, without changing what any page shows.
-    void useEvenPages();
     // Makes the section's own first-page part show the numbers of its primary part, or none.
     void numberFirstPage(int section, HeaderFooterKind kind, bool show);
 

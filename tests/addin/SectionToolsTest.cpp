@@ -113,7 +113,6 @@ TEST_F(SectionToolsTest, TheBoxPlacementFollowsThePaperAndThePagesSide) {
 }
 
 TEST_F(SectionToolsTest, OnlyAnEmDashedNumberIsAPageNumber) {
-    EXPECT_EQ(addin::pageNumberText(12), "— 12 —");
     EXPECT_TRUE(addin::isPageNumberText("— 12 —"));
     EXPECT_TRUE(addin::isPageNumberText("— 3 —\r"));
     for (const char* text :
@@ -188,7 +187,9 @@ TEST_F(SectionToolsTest, TheCorrectionRewritesOnlyTheBoxThatHoldsAPageNumber) {
     automation::Shape box = doc.Shapes().AddTextbox(4, 0, 0, 22, 100, third);
     box.TextFrame().TextRange().setText("— 99 —");
     ASSERT_EQ(landscape.Range().ShapeRange().Item(1).name(), own.name());
-    ASSERT_EQ(addin::findPageNumberBox(landscape)->name(), box.name());
+    std::vector<addin::PageNumberBox> found = addin::findPageNumberBoxes(app, landscape);
+    ASSERT_EQ(found.size(), 1u);
+    ASSERT_EQ(std::get<automation::Shape>(found[0].holder).name(), box.name());
 
     placeCursor(5);
     clickThrough(hand->gAbl);
