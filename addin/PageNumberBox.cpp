@@ -8,6 +8,7 @@
 #include "platform/automation/Font.h"
 #include "platform/automation/Frames.h"
 #include "platform/automation/PageSetup.h"
+#include "platform/automation/Paragraphs.h"
 #include "platform/automation/Range.h"
 #include "platform/automation/Sections.h"
 #include "platform/automation/ShapeRange.h"
@@ -27,8 +28,9 @@ constexpr int EmptyNumberLength = 4; // characters, as the hosts count them
 constexpr int NumberOffset = 2;      // the field goes behind the dash and its blank
 constexpr int Downward = 3;          // the direction of the box's text
 constexpr int PageField = 33;
-constexpr float BoxWidth = 22; // points
-constexpr int FromPage = 1;    // relative positions of frames and shapes
+constexpr int WithInTable = 12; // Range.Information
+constexpr float BoxWidth = 22;  // points
+constexpr int FromPage = 1;     // relative positions of frames and shapes
 constexpr int OddPagesHeader = 1;
 constexpr int EvenPagesHeader = 3;
 constexpr int AutomaticColour = -16777216;
@@ -98,10 +100,14 @@ void setAlignment(const automation::Range& text, int alignment) {
 // One box, at the start of the header.
 void addBox(const automation::HeaderFooter& header, Paper paper, PageSide side,
             const automation::Application& host) {
-    automation::Range story = header.Range();
-    story.InsertBefore(std::string(EmptyNumber) + "\r");
-    automation::Range paragraph = story.Duplicate();
-    paragraph.SetRange(story.start(), story.start() + EmptyNumberLength + 1);
+    // In front of the header's first paragraph outside a table: a frame cannot stand in a table.
+    automation::Paragraphs paragraphs = header.Range().Paragraphs();
+    int first = 1;
+    while (first < paragraphs.Count() && paragraphs.Item(first).Range().Information(WithInTable) != 0)
+        ++first;
+    automation::Range paragraph = paragraphs.Item(first).Range();
+    paragraph.InsertBefore(std::string(EmptyNumber) + "\r");
+    paragraph.SetRange(paragraph.start(), paragraph.start() + EmptyNumberLength + 1);
     automation::Frame frame = paragraph.Frames().Add(paragraph);
     formatBoxParagraph(paragraph, paper);
     writePageNumber(frameText(frame));

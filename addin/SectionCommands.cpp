@@ -56,7 +56,9 @@ void insertLandscapePage() {
     const automation::Section landscape = selection.Sections().Item(1);
     // Back over the second break and the empty paragraphs to the new section's first paragraph, so that
     // the title never goes into the text that followed the cursor.
-    if (RestoreFollowingSection(host, paper, state))
+    const bool followed = RestoreFollowingSection(host, paper, state);
+    unnumberCut(host, state);
+    if (followed)
         selection.MoveLeft(CharacterUnit, state.emptyParagraphs + 1);
     addPageNumberBoxes(host, landscape, paper);
     typeTableTitleLine(selection);
@@ -101,6 +103,7 @@ void Dqxhand::gIhbl_Click(const automation::CommandBarControl&, bool&) noexcept 
         const Paper paper = ClassifyPaper(selection.PageSetup(), host);
         ApplyPageSetupPreset(selection.PageSetup(), portraitPreset(paper), host);
         RestoreFollowingSection(host, paper, state);
+        unnumberCut(host, state);
     });
 }
 

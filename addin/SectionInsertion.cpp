@@ -1,9 +1,12 @@
 #include "addin/SectionInsertion.h"
 
 #include "platform/automation/Application.h"
+#include "platform/automation/Document.h"
 #include "platform/automation/Error.h"
 #include "platform/automation/Font.h"
+#include "platform/automation/ListFormat.h"
 #include "platform/automation/PageSetup.h"
+#include "platform/automation/Paragraphs.h"
 #include "platform/automation/Range.h"
 #include "platform/automation/Sections.h"
 #include "platform/automation/Selection.h"
@@ -97,6 +100,20 @@ bool RestoreFollowingSection(const automation::Application& host, Paper paper, c
     page.setFooterDistance(state.cursorPage.footer);
     addRightPageNumbers(selection, true);
     return true;
+}
+
+void unnumberCut(const automation::Application& host, const InsertionState& state) {
+    automation::Sections sections = host.ActiveDocument().Sections();
+    const int inserted = state.startSection + 1;
+    sections.Item(inserted).Range().ListFormat().RemoveNumbers();
+    if (state.splitsParagraph) {
+        sections.Item(inserted + 1).Range().Paragraphs().Item(1).Range().ListFormat().RemoveNumbers();
+        return;
+    }
+    automation::Paragraphs front = sections.Item(state.startSection).Range().Paragraphs();
+    automation::Range last = front.Item(front.Count()).Range();
+    if (last.text() == "\r")
+        last.ListFormat().RemoveNumbers();
 }
 
 void addRightPageNumbers(const automation::Selection& selection, bool firstPage) {

@@ -47,6 +47,11 @@ InsertionState InsertSectionAtCursor(const automation::Selection& selection);
 // runs over a page. Leaves the cursor behind the second break; true when that break went in.
 bool RestoreFollowingSection(const automation::Application& host, Paper paper, const InsertionState& state);
 
+// The paragraphs that the cut made carry no list number or bullet of the paragraph they were cut from:
+// the new section's, the empty one that ends the section in front of it, and the rest of a paragraph
+// that the cut split (which goes on the item that it belongs to).
+void unnumberCut(const automation::Application& host, const InsertionState& state);
+
 // Page numbers on the right of the primary footer of the selection's section; `firstPage` whether its
 // first page shows its number.
 void addRightPageNumbers(const automation::Selection& selection, bool firstPage);

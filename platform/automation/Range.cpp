@@ -3,6 +3,7 @@
 #include "platform/automation/Error.h"
 #include "platform/automation/Font.h"
 #include "platform/automation/Frames.h"
+#include "platform/automation/ListFormat.h"
 #include "platform/automation/Paragraphs.h"
 #include "platform/automation/ShapeRange.h"
 #include "platform/wordproc/Document.h"
@@ -68,6 +69,25 @@ Font Range::Font() const {
 ParagraphFormat Range::ParagraphFormat() const {
     m_document->text();
     return automation::ParagraphFormat(m_document, m_span);
+}
+
+Paragraphs Range::Paragraphs() const {
+    wordproc::DocumentText& text = m_document->text();
+    int first = text.paragraphAt(m_span->story, m_span->start);
+    int last = text.paragraphAt(m_span->story, std::max(m_span->start, m_span->end - 1));
+    return automation::Paragraphs(m_document, m_span->story, first, last);
+}
+
+ListFormat Range::ListFormat() const {
+    m_document->text();
+    return automation::ListFormat(m_document, m_span);
+}
+
+int Range::Information(int type) const {
+    constexpr int WithInTable = 12;
+    if (type != WithInTable)
+        throw Error("不支持所要求的信息类型。");
+    return m_document->text().inTable(*m_span) ? -1 : 0;
 }
 
 void Range::Select() const {

@@ -16,7 +16,9 @@ namespace automation {
 class Fields;
 class Font;
 class Frames;
+class ListFormat;
 class ParagraphFormat;
+class Paragraphs;
 class ShapeRange;
 
 class Range {
@@ -48,6 +50,12 @@ public:
 
     automation::Font Font() const;
     automation::ParagraphFormat ParagraphFormat() const;
+    // The paragraphs that the range touches, and their list numbering.
+    automation::Paragraphs Paragraphs() const;
+    automation::ListFormat ListFormat() const;
+    // 12: whether the range starts in a table cell, -1 (the hosts' true) or 0. Throws Error for another
+    // question.
+    int Information(int type) const;
 
     // Makes the range the selection of the document's window.
     void Select() const;

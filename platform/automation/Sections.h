@@ -43,8 +43,9 @@ public:
     // or behind everything it holds (the user's own text, fields and tabs stay):
     // alignment 0 left, 1 centre, 2 right (left and right one character in from the margin), 3 inside,
     // 4 outside (odd pages count as right-hand ones; the even pages' own header or footer takes the other
-    // side, and the document gets them). Without `firstPage` the section's first page gets a header or
-    // footer of its own without the number. A linked header or footer becomes the section's own first.
+    // side, and the document gets them; with another alignment a primary one's numbers go to the even
+    // pages' own too where those show none). Without `firstPage` the section's first page gets a header
+    // or footer of its own without the number. A linked header or footer becomes the section's own first.
     void Add(int alignment = 2, bool firstPage = true) const;
     // The numbers in the form "— 1 —"; the user's own text with a page field ("第 1 页") is not one.
     int Count() const;

@@ -157,7 +157,9 @@ void DocumentHeadersFooters::addPageNumbers(int section, HeaderFooterKind kind, 
     if (alternating)
         useEvenPages();
     writePageNumber(section, kind, type, type == 3 ? even : odd);
-    if (alternating && type == 1)
+    // Where even pages have their own, they show a number too: their own side's, or where they have none,
+    // the one given.
+    if (type == 1 && (alternating || (exists(section, kind, 3) && pageNumberCount(section, kind, 3) == 0)))
         writePageNumber(section, kind, 3, even);
     if (type != 1)
         return;

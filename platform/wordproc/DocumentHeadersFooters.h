@@ -33,7 +33,8 @@ public:
     int ownPart(int section, HeaderFooterKind kind, int type);
 
     // Puts page numbers into the header or footer, in place of any it holds, behind the rest of what it holds
-    // when it holds none (alignment 0 left, 1 centre,
+    // when it holds none; a primary one's go to the even pages' own too where those show none (alignment 0
+    // left, 1 centre,
     // 2 right, 3 inside, 4 outside). Inside and outside numbers of the primary one go to the odd and the
     // even pages' own ones, and the document gets even pages of their own. Without `firstPage` the
     // section gets a different first page whose header or footer shows no number; with it, a different

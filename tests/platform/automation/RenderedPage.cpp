@@ -49,26 +49,16 @@ void readLayout(const std::string& xhtml, RenderedDocument& document) {
 
 } // namespace
 
-RenderedDocument render(const std::string& docx, const std::string& folder) {
+namespace {
+
+std::string pdfFor(const std::string& docx, const std::string& folder) {
+    return folder + "/" + std::filesystem::path(docx).stem().string() + ".pdf";
+}
+
+RenderedDocument readPdf(const std::string& pdf, const std::string& folder) {
     RenderedDocument document;
-    std::string profile = "-env:UserInstallation=file://" + folder + "/libreoffice-profile";
-    std::string pdf = folder + "/" + std::filesystem::path(docx).stem().string() + ".pdf";
-    // A LibreOffice that sets up a new profile while the machine is busy now and then dies on start
-    // ("Unspecified Application Error") before it reads the document; a second start finds the
-    // profile made and converts. A document LibreOffice cannot read fails both times.
-    wordproctest::ProgramOutput converted;
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        converted = wordproctest::runCapturing(
-            {"libreoffice", profile, "--headless", "--convert-to", "pdf", "--outdir", folder, docx});
-        if (converted.exitCode == 0 && std::filesystem::exists(pdf))
-            break;
-    }
-    if (converted.exitCode != 0 || !std::filesystem::exists(pdf)) {
-        document.problem = "LibreOffice did not convert " + docx + ": " + converted.output;
-        return document;
-    }
     document.pdf = pdf;
-    std::string layout = folder + "/layout.html";
+    std::string layout = folder + "/" + std::filesystem::path(pdf).stem().string() + ".layout.html";
     wordproctest::ProgramOutput read = wordproctest::runCapturing({"pdftotext", "-bbox-layout", pdf, layout});
     if (read.exitCode != 0) {
         document.problem = "pdftotext failed: " + read.output;
@@ -79,6 +69,41 @@ RenderedDocument render(const std::string& docx, const std::string& folder) {
     if (!document.ok)
         document.problem = "the PDF has no pages";
     return document;
+}
+
+} // namespace
+
+std::vector<RenderedDocument> renderAll(const std::vector<std::string>& docx, const std::string& folder) {
+    std::string profile = "-env:UserInstallation=file://" + folder + "/libreoffice-profile";
+    // A LibreOffice that sets up a new profile while the machine is busy now and then dies on start
+    // ("Unspecified Application Error") before it reads the documents; a second start finds the
+    // profile made and converts what is left. A document LibreOffice cannot read fails both times.
+    std::vector<std::string> left = docx;
+    wordproctest::ProgramOutput converted;
+    for (int attempt = 0; attempt < 2 && !left.empty(); ++attempt) {
+        std::vector<std::string> command = {"libreoffice", profile,    "--headless", "--convert-to",
+                                            "pdf",         "--outdir", folder};
+        command.insert(command.end(), left.begin(), left.end());
+        converted = wordproctest::runCapturing(command);
+        std::erase_if(left,
+                      [&](const std::string& file) { return std::filesystem::exists(pdfFor(file, folder)); });
+    }
+    std::vector<RenderedDocument> documents;
+    for (const std::string& file : docx) {
+        std::string pdf = pdfFor(file, folder);
+        if (!std::filesystem::exists(pdf)) {
+            RenderedDocument document;
+            document.problem = "LibreOffice did not convert " + file + ": " + converted.output;
+            documents.push_back(document);
+            continue;
+        }
+        documents.push_back(readPdf(pdf, folder));
+    }
+    return documents;
+}
+
+RenderedDocument render(const std::string& docx, const std::string& folder) {
+    return renderAll({docx}, folder).front();
 }
 
 namespace {
