@@ -104,6 +104,43 @@ INSTANTIATE_TEST_SUITE_P(SavedByLibreOffice, LibreOfficeDocumentTest,
                                           testing::Values(Build::Word, Build::Wps)),
                          nameOf);
 
+class PagesAddedTest : public testing::TestWithParam<Build> {};
+
+// Pages put in front of a landscape page move it; the correction keeps its box showing its number.
+TEST_P(PagesAddedTest, AfterPagesWentInInFrontTheCorrectedBoxShowsTheNewNumber) {
+    if (!userdocs::rendererInstalled())
+        GTEST_SKIP()
+            << "LibreOffice or poppler-utils is not installed: no document of LibreOffice's is made.";
+    const Build build = GetParam();
+    testsupport::TempFolder folder;
+    const std::string original = userdocs::libreOfficeDocument(folder.path(), "saved-by-libreoffice", 10 * 8,
+                                                               userdocs::Content::TextOnly);
+    std::vector<Inserted> inserted = insertAtPages(build, original, {5}, folder);
+    const std::string moved = folder.file("moved.docx");
+    userdocs::HostRun run =
+        userdocs::runHost(build, inserted[0].saved, {"--at-page", "2"},
+                          {"插入竖排页面", "插入竖排页面", CorrectLandscapeNumbers}, moved, folder.path());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    Rendered rendered = renderWithOriginal({{5, inserted[0].saved}, {2, moved}}, original, folder);
+    ASSERT_TRUE(rendered.pages[1].ok) << rendered.pages[1].problem;
+    const std::vector<int> before = userdocs::insertedLandscapePages(rendered.pages[0]);
+    const std::vector<int> after = userdocs::insertedLandscapePages(rendered.pages[1]);
+    ASSERT_EQ(after.size(), 1u);
+    EXPECT_GT(after, before);
+    const userdocs::EngineView view = userdocs::engineView(original, false);
+    expectNone(userdocs::checkLandscapeBoxes(rendered.pages[1], sidesOf(build, view), 1));
+    expectNone(userdocs::checkPageNumbers(rendered.pages[1], false));
+    expectNone(
+        userdocs::checkUserFooter(rendered.pages[1], userdocs::UserFooterBefore, userdocs::UserFooterAfter));
+    ASSERT_TRUE(rendered.texts[1] && rendered.texts.back());
+    expectNone(userdocs::checkTextKept(*rendered.texts.back(), *rendered.texts[1], 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(SavedByLibreOffice, PagesAddedTest, testing::Values(Build::Word, Build::Wps),
+                         [](const testing::TestParamInfo<Build>& info) {
+                             return userdocs::buildName(info.param);
+                         });
+
 class NoticeTest : public testing::TestWithParam<std::tuple<int, Build>> {};
 
 TEST_P(NoticeTest, ALandscapePageAtEachPageShowsItsNumberAndThePortraitPagesKeepTheirs) {

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -13,6 +14,10 @@ namespace userdocs {
 
 enum class Build { Word, Wps };
 const char* buildName(Build build);
+// How the tests' names show a build.
+inline void PrintTo(Build build, std::ostream* out) {
+    *out << buildName(build);
+}
 
 // What one run of dqxhost printed, and how it ended.
 struct HostRun {
