@@ -97,10 +97,28 @@ void setAlignment(const automation::Range& text, int alignment) {
     text.ParagraphFormat().setAlignment(alignment);
 }
 
-// One box, at the start of the header.
-void addBox(const automation::HeaderFooter& header, Paper paper, PageSide side,
+// The frames of a header that hold a page number.
+std::vector<automation::Frame> boxesOf(const automation::HeaderFooter& header) {
+    std::vector<automation::Frame> boxes;
+    automation::Frames frames = header.Range().Frames();
+    for (int i = 1; i <= frames.Count(); ++i) {
+        automation::Frame frame = frames.Item(i);
+        if (isPageNumberText(frameText(frame).text()))
+            boxes.push_back(frame);
+    }
+    return boxes;
+}
+
+// One box in the header for the pages of the side: a new one in front of its first paragraph outside a
+// table (a frame cannot stand in a table), or the one it holds already, from the section it showed the
+// header of.
+void putBox(const automation::HeaderFooter& header, Paper paper, PageSide side,
             const automation::Application& host) {
-    // In front of the header's first paragraph outside a table: a frame cannot stand in a table.
+    if (std::vector<automation::Frame> boxes = boxesOf(header); !boxes.empty()) {
+        writePageNumber(frameText(boxes.front()));
+        placePageNumberBox({boxes.front(), side}, paper, side, host);
+        return;
+    }
     automation::Paragraphs paragraphs = header.Range().Paragraphs();
     int first = 1;
     while (first < paragraphs.Count() && paragraphs.Item(first).Range().Information(WithInTable) != 0)
@@ -206,9 +224,9 @@ void addPageNumberBoxes(const automation::Application& host, const automation::S
     keepFollowing(host.ActiveDocument(), section.index(), evenPages);
     clearFooterNumbers(section, evenPages);
     automation::HeadersFooters headers = section.Headers();
-    addBox(headers.Item(OddPagesHeader), paper, alternate ? PageSide::Odd : PageSide::NotAlternating, host);
+    putBox(headers.Item(OddPagesHeader), paper, alternate ? PageSide::Odd : PageSide::NotAlternating, host);
     if (evenPages)
-        addBox(headers.Item(EvenPagesHeader), paper, alternate ? PageSide::Even : PageSide::NotAlternating,
+        putBox(headers.Item(EvenPagesHeader), paper, alternate ? PageSide::Even : PageSide::NotAlternating,
                host);
 }
 
@@ -221,16 +239,11 @@ std::vector<PageNumberBox> findPageNumberBoxes(const automation::Application& ho
         automation::HeaderFooter header = section.Headers().Item(type);
         if (section.index() == 1 || header.linkToPrevious() || !header.exists())
             continue;
-        automation::Frames frames = header.Range().Frames();
-        for (int i = 1; i <= frames.Count(); ++i) {
-            automation::Frame frame = frames.Item(i);
-            if (!isPageNumberText(frameText(frame).text()))
-                continue;
-            PageSide side = !alternate                ? PageSide::NotAlternating
-                            : type == EvenPagesHeader ? PageSide::Even
-                                                      : PageSide::Odd;
+        PageSide side = !alternate                ? PageSide::NotAlternating
+                        : type == EvenPagesHeader ? PageSide::Even
+                                                  : PageSide::Odd;
+        for (const automation::Frame& frame : boxesOf(header))
             boxes.push_back({frame, side});
-        }
     }
     if (std::optional<PageNumberBox> old = boxInText(section))
         boxes.push_back(*old);
