@@ -1,8 +1,9 @@
-// The commands that start programs outside the word processor: the composer, and the help pages in the
-// browser. Each starts its program and does not wait for it; one that cannot be started ends silently.
+// The commands that start programs outside the word processor: the composer, and the help viewer on a
+// help page. Each starts its program and does not wait for it; one that cannot be started ends silently.
 #include "addin/Dqxhand.h"
 #include "addin/Traps.h"
 #include "platform/shell/DesktopOpener.h"
+#include "platform/shell/HelpViewer.h"
 
 #include <string>
 
@@ -15,7 +16,7 @@ constexpr const char* ComposerProgram = DQX_PROGRAM_PATH;
 constexpr const char* InstallFolder = DQX_INSTALL_FOLDER;
 
 void openHelpPage(const char* name) noexcept {
-    endSilently([name] { shell::openOnDesktop(std::string(InstallFolder) + "/" + name); });
+    endSilently([name] { shell::showHelpFile(std::string(InstallFolder) + "/" + name); });
 }
 
 } // namespace

@@ -2,9 +2,9 @@
 # command line, "@WORK@" standing for the folder), STATUS (the exit code wanted), and optional
 # EXPECT (a file that standard output must equal), ERROR (text that standard error must hold),
 # REGISTRY (a registry file to start from), REGISTERED (text the registry must hold afterwards),
-# OPENER ("record": a desktop opener that writes what it is asked to open into WORK/opened.txt; "none":
-# no program to open anything), OPENED (a file that WORK/opened.txt must equal), and SAVED with DUMPER
-# (a document that dqxhost saved, which dqx-docdump must read).
+# OPENER ("record": a desktop opener and a help viewer that write their name and what they are asked to
+# open into WORK/opened.txt; "none": no program to open anything), OPENED (a file that WORK/opened.txt
+# must equal), and SAVED with DUMPER (a document that dqxhost saved, which dqx-docdump must read).
 cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}/data" "${WORK}/bin")
@@ -14,8 +14,10 @@ if(REGISTRY)
 endif()
 set(path "$ENV{PATH}")
 if(OPENER STREQUAL "record")
-  file(WRITE "${WORK}/bin/xdg-open" "#!/bin/sh\nprintf '%s\\n' \"$*\" >> \"${WORK}/opened.txt\"\n")
-  file(CHMOD "${WORK}/bin/xdg-open" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+  foreach(program xdg-open dqxhelp)
+    file(WRITE "${WORK}/bin/${program}" "#!/bin/sh\nprintf '%s %s\\n' ${program} \"$*\" >> \"${WORK}/opened.txt\"\n")
+    file(CHMOD "${WORK}/bin/${program}" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+  endforeach()
   set(path "${WORK}/bin")
 elseif(OPENER STREQUAL "none")
   set(path "${WORK}/bin")

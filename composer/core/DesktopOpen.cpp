@@ -2,6 +2,7 @@
 
 #include "composer/core/ShowMessage.h"
 #include "platform/shell/DesktopOpener.h"
+#include "platform/shell/HelpViewer.h"
 
 namespace composer {
 
@@ -24,6 +25,11 @@ void reportNotOpened(DesktopItem item, const std::string& pathOrAddress) {
 void openOnDesktop(DesktopItem item, const std::string& pathOrAddress) {
     if (!shell::openOnDesktop(pathOrAddress))
         reportNotOpened(item, pathOrAddress);
+}
+
+void showHelpPage(const std::string& path) {
+    if (!shell::showHelpFile(path))
+        reportNotOpened(DesktopItem::HelpPage, path);
 }
 
 } // namespace composer

@@ -1,5 +1,6 @@
 #pragma once
-// What the composer hands to the desktop: finished documents, help pages and the product's web pages.
+// What the composer hands to the desktop: finished documents, help pages (to the help viewer) and the
+// product's web pages.
 // When no program can be started for one, the user is told where it is, so that nothing is lost.
 
 #include <string>
@@ -16,5 +17,8 @@ void reportNotOpened(DesktopItem item, const std::string& pathOrAddress);
 
 // Opens the file or address on the desktop, or reports that nothing could open it.
 void openOnDesktop(DesktopItem item, const std::string& pathOrAddress);
+
+// Shows a help page in the help viewer, or reports that the viewer could not be started.
+void showHelpPage(const std::string& path);
 
 } // namespace composer

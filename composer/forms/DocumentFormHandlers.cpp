@@ -25,6 +25,9 @@
 #include "platform/ui/Memo.h"
 
 #include <algorithm>
+#include <initializer_list>
+#include <utility>
+#include <vector>
 
 namespace composer {
 
@@ -58,10 +61,30 @@ void loadSignerCombos(const SignerCombos& signers) {
     }
 }
 
+// The texts of combos whose lists an editor changed: the clerk's typing or choice stays in the field,
+// whether or not the edited list still holds it.
+class KeptTexts {
+public:
+    explicit KeptTexts(std::initializer_list<ui::ComboBox*> combos) {
+        for (ui::ComboBox* combo : combos)
+            if (combo)
+                m_kept.emplace_back(combo, combo->text());
+    }
+    ~KeptTexts() {
+        for (auto& [combo, text] : m_kept)
+            combo->setText(text);
+    }
+    KeptTexts(const KeptTexts&) = delete;
+    KeptTexts& operator=(const KeptTexts&) = delete;
+
+private:
+    std::vector<std::pair<ui::ComboBox*, std::string>> m_kept;
+};
+
 } // namespace
 
 void OpenHelpFile() {
-    openOnDesktop(DesktopItem::HelpPage, paths().InstallFolder + "/help.html");
+    showHelpPage(paths().InstallFolder + "/help.html");
 }
 
 void OpenUpdatePage() {
@@ -109,20 +132,25 @@ void loadListCombo(ui::ComboBox& combo, const std::string& suffix) {
 }
 
 void EditAbbreviationList(ui::Form& owner, ui::ComboBox& abbreviation) {
-    if (showListEditor<TForm18>(owner))
-        loadListCombo(abbreviation, ".jg");
+    if (!showListEditor<TForm18>(owner))
+        return;
+    KeptTexts kept{&abbreviation};
+    loadListCombo(abbreviation, ".jg");
 }
 
 void EditNumberPartLists(ui::Form& owner, ui::ComboBox& leftPart, ui::ComboBox& rightPart) {
     if (!showListEditor<TForm19>(owner))
         return;
+    KeptTexts kept{&leftPart, &rightPart};
     loadListComboReporting(leftPart, ".l");
     loadListComboReporting(rightPart, ".r");
 }
 
 void EditSignerList(ui::Form& owner, const SignerCombos& signers) {
-    if (showListEditor<TForm20>(owner))
-        loadSignerCombos(signers);
+    if (!showListEditor<TForm20>(owner))
+        return;
+    KeptTexts kept{signers[0], signers[1], signers[2]};
+    loadSignerCombos(signers);
 }
 
 void AddAttachment(ui::Memo& attachments) {

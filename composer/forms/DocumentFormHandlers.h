@@ -17,8 +17,8 @@ class TextControl;
 
 namespace composer {
 
-// OpenHelpFile: the help page of the installation on the desktop; where nothing opens it, the user is
-// told where it is.
+// OpenHelpFile: the help page of the installation in the help viewer; where the viewer cannot be
+// started, the user is told where the page is.
 void OpenHelpFile();
 // OpenUpdatePage: the product's update page on the desktop, or its address in a message.
 void OpenUpdatePage();
@@ -38,6 +38,7 @@ void ShowNextLeftPartSerial(const ui::ComboBox& leftPart, ui::Edit& serial);
 // Fills a combo's list from a pick-list file (IniPath + suffix).
 void loadListCombo(ui::ComboBox& combo, const std::string& suffix);
 
+// The list editors: on OK the combos of the edited lists are loaded again and keep the text they showed.
 // EditAbbreviationList: the abbreviation editor; on OK the combo is loaded again.
 void EditAbbreviationList(ui::Form& owner, ui::ComboBox& abbreviation);
 // EditNumberPartLists: the number-part editor; on OK the left-part combo is loaded again from ".l" and

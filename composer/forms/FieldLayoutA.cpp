@@ -4,6 +4,7 @@
 #include "composer/core/FormLayout.h"
 #include "composer/core/KeyFilters.h"
 #include "composer/forms/DocumentFormHandlers.h"
+#include "composer/forms/MarkCombos.h"
 #include "composer/output/BodyImport.h"
 #include "composer/output/OutputProcedure.h"
 #include "composer/windows/RecipientPicker.h"
@@ -129,11 +130,7 @@ void FieldLayoutA::fillFormData() {
     Button6.setCaption("...");
     Button6.setHint("设置常用机关代字");
     Button6.setShowHint(true);
-    captionsOverControls(GroupBox2,
-                         {{"密级", &ComboBox13}, {"保密期限", &ComboBox14}, {"紧急程度", &ComboBox15}});
-    ComboBox13.setItems({"秘密", "机密", "绝密"});
-    ComboBox14.setItems({"一年", "二年", "三年", "五年", "十年", "二十年", "三十年", "长期"});
-    ComboBox15.setItems({"急  件", "特  急"});
+    setUpMarkCombos(GroupBox2, ComboBox13, ComboBox14, ComboBox15);
     GroupBox3.setCaption("公文标题");
     GroupBox4.setCaption("主送单位");
     Button7.setCaption("...");

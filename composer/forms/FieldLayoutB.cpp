@@ -4,6 +4,7 @@
 #include "composer/core/FormLayout.h"
 #include "composer/core/KeyFilters.h"
 #include "composer/forms/DocumentFormHandlers.h"
+#include "composer/forms/MarkCombos.h"
 #include "composer/output/BodyImport.h"
 #include "composer/windows/RecipientPicker.h"
 #include "platform/clock/SystemClock.h"
@@ -169,11 +170,7 @@ void FieldLayoutB::placeSigners() {
 void FieldLayoutB::fillFormData() {
     ComboBox7.setItems({ListFormData});
     setHinted(Button6, "...", "设置常用机关代字");
-    captionsOverControls(GroupBox2,
-                         {{"密级", &ComboBox4}, {"保密期限", &ComboBox5}, {"紧急程度", &ComboBox6}});
-    ComboBox4.setItems({"秘密", "机密", "绝密"});
-    ComboBox5.setItems({"一年", "二年", "三年", "五年", "十年", "二十年", "三十年", "长期"});
-    ComboBox6.setItems({"急  件", "特  急"});
+    setUpMarkCombos(GroupBox2, ComboBox4, ComboBox5, ComboBox6);
     setHinted(recipientsButton, "...", "设置主送单位");
     const char* const numbers[] = {"一", "二", "三"};
     for (std::size_t i = 0; i < m_signers.size(); ++i) {

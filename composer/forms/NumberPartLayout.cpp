@@ -4,6 +4,7 @@
 #include "composer/core/FormLayout.h"
 #include "composer/core/KeyFilters.h"
 #include "composer/forms/DocumentFormHandlers.h"
+#include "composer/forms/MarkCombos.h"
 #include "platform/clock/SystemClock.h"
 
 #include <array>
@@ -17,10 +18,10 @@ const char* const NumberPartFormData = "设置机关代字...";
 
 // The top of the left column, the same on every form of this numbering; the forms place the rest.
 constexpr std::array<Placement, 20> SharedLayout = {{
-    {"GroupBox14", {}, "密级        保密期限        紧急程度", 6, 2, 300, 46},
-    {"ComboBox13", {}, {}, 8, 16, 92, 24},
-    {"ComboBox14", {}, {}, 104, 16, 92, 24},
-    {"ComboBox15", {}, {}, 200, 16, 92, 24},
+    {"GroupBox14", {}, {}, 6, 2, 300, 48},
+    {"ComboBox13", {}, {}, 8, 20, 92, 24},
+    {"ComboBox14", {}, {}, 104, 20, 92, 24},
+    {"ComboBox15", {}, {}, 200, 20, 92, 24},
     {"GroupBox4", {}, {}, 6, 50, 300, 46},
     {"ComboBox1", {}, {}, 8, 16, 96, 24},
     {"Button6", {}, {}, 106, 16, 22, 24},
@@ -125,9 +126,7 @@ void NumberPartLayout::placeComponents() {
 }
 
 void NumberPartLayout::fillFormData() {
-    ComboBox13.setItems({"秘密", "机密", "绝密"});
-    ComboBox14.setItems({"一年", "二年", "三年", "五年", "十年", "二十年", "三十年", "长期"});
-    ComboBox15.setItems({"急  件", "特  急"});
+    setUpMarkCombos(GroupBox14, ComboBox13, ComboBox14, ComboBox15);
     ComboBox1.setItems({NumberPartFormData});
     ComboBox2.setItems({NumberPartFormData});
     for (ui::Button* lists : {&Button6, &Button2}) {

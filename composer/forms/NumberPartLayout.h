@@ -34,7 +34,7 @@ OutputPlan numberPartPlan(const NumberPartOutput& output);
 class NumberPartLayout : public ui::Form {
 public:
     ui::Panel& Panel1;
-    ui::GroupBox& GroupBox14; // 密级 保密期限 紧急程度
+    ui::GroupBox& GroupBox14; // 密级, 保密期限 and 紧急程度, each over its combo
     ui::ComboBox& ComboBox13;
     ui::ComboBox& ComboBox14;
     ui::ComboBox& ComboBox15;

@@ -39,7 +39,7 @@ SlotMap paragraphRows(LabelOffsets subjectLabel) {
             slot::titleLine(12, slot::TitlePlacement::IntoSlotAsAligned),
             slot::dateBesideName(8),
             slot::officeName(7),
-            slot::kaiLines(8, 7),
+            slot::kaiLines({SlotRole::Date, 8}, {SlotRole::Office, 7}),
             slot::narrowedForLongName(7, 8),
             slot::numberParts(6),
             slot::secrecyMarks(1, 2),

@@ -56,22 +56,22 @@ constexpr LabelOffsets SubjectLabel = {{16, 20}, {16, 20}};
 
 // The masthead keeps the template's size and width and its outline; WPS distributes it over the box as
 // the template does.
-slot::MastheadFormat mastheadFormat(bool wps) {
+slot::MastheadFormat mastheadFormat(HostKind host) {
     slot::MastheadFormat format;
     format.size = format.scaling = slot::MastheadMeasure::ofTemplate();
-    if (!wps)
+    if (host == HostKind::Word)
         format.alignment = slot::MastheadAlignment::AsTemplate;
     format.outline = slot::MastheadOutline::AsTemplate;
     return format;
 }
 
 // The rows below the printing block's subject line, down to the masthead in its fixed shape.
-SlotMap bodyRows(bool wps) {
-    return {slot::plainText(13, Insert::Before, value::date), // as the combos give it, in both styles
-            slot::signerPostLine(10),                         // above the slot under the body
-            slot::bodyText(9, slot::BodyEnd::TwoBlankLines),  // two blank lines after the body
-            slot::orderNumber(6),                             // "第…号"
-            slot::masthead({3}, "令", mastheadFormat(wps)),   // the authority + "令"
+SlotMap bodyRows(HostKind host) {
+    return {slot::plainText({SlotRole::Date, 13}, Insert::Before, value::date), // as the combos give it
+            slot::signerPostLine(10),                        // above the slot under the body
+            slot::bodyText(9, slot::BodyEnd::TwoBlankLines), // two blank lines after the body
+            slot::orderNumber(6),                            // "第…号"
+            slot::masthead({3}, "令", mastheadFormat(host)), // the authority + "令"
             slot::shapeNames({{"WJBT", {3}}}, {})};
 }
 
@@ -85,15 +85,17 @@ OutputPlan makePlan() {
     OutputPlan plan;
     plan.wordTemplate = "dqx5.dqx";
     // Word writes the subject line behind the paragraph above the block and opens two blank lines there.
-    plan.wordRows = joined(joined(printingRows(), {slot::subjectLine(14, SubjectLabel),
-                                                   slot::templateSizeCheck(), slot::blankLine(14, 2)}),
-                           bodyRows(false));
+    plan.wordRows =
+        joined(joined(printingRows(), {slot::subjectLine(14, SubjectLabel), slot::templateSizeCheck(),
+                                       slot::blankLine({SlotRole::Subject, 14}, 2)}),
+               bodyRows(HostKind::Word));
     // WPS writes it into the block's cell and sets the date's slot in the body font instead.
     plan.wpsTemplate = "dqx5.dqx";
-    plan.wpsRows = joined(
-        joined(printingRows(), {slot::subjectLine(15, SubjectLabel, slot::SubjectPlacement::IntoSlot),
-                                slot::templateSizeCheck(), slot::paragraphFont(13, &AuthorityProfile::zwzt)}),
-        bodyRows(true));
+    plan.wpsRows =
+        joined(joined(printingRows(), {slot::subjectLine(15, SubjectLabel, slot::SubjectPlacement::IntoSlot),
+                                       slot::templateSizeCheck(),
+                                       slot::paragraphFont({SlotRole::Date, 13}, &AuthorityProfile::zwzt)}),
+               bodyRows(HostKind::Wps));
     plan.steps.placeholders.serial = BlankOrderNumber;
     plan.steps.wordFailures = WordFailures::ShowAndRelease;
     return plan;

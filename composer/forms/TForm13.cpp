@@ -4,6 +4,7 @@
 #include "composer/core/FormLayout.h"
 #include "composer/core/KeyFilters.h"
 #include "composer/forms/DocumentFormHandlers.h"
+#include "composer/forms/MarkCombos.h"
 #include "composer/output/BodyImport.h"
 #include "composer/output/MarksRows.h"
 #include "composer/output/OutputProcedure.h"
@@ -63,15 +64,15 @@ constexpr Placement Layout[] = {
 // template in use: the body runs into its slot, the recipients have no blank line of their own, the date
 // of delivery stands in brackets under the title, and the number leads the page above the marks. There
 // is no masthead: only the copy-number box is named.
-SlotMap sharedRows(LabelOffsets label, bool wps) {
+SlotMap sharedRows(LabelOffsets label, slot::DateFont dateFont) {
     return {slot::subjectLine(21, label),
             slot::templateSizeCheck(),
             slot::bodyText(12, slot::BodyEnd::IntoSlot),
             slot::recipientsLine(11, slot::RecipientsLead::None),
-            slot::dateLine(9, wps, slot::PartyDateLead::None, slot::DateFrame::BracketsCentred),
+            slot::dateLine(9, dateFont, slot::PartyDateLead::None, slot::DateFrame::BracketsCentred),
             slot::titleLine(8, slot::TitlePlacement::IntoSlot),
             slot::marksAsOneText(2, Insert::Before),
-            slot::plainText(1, Insert::Before, value::documentNumber),
+            slot::plainText({SlotRole::Number, 1}, Insert::Before, value::documentNumber),
             slot::shapeNames({{"GWXH", {2}}}, {})};
 }
 
@@ -79,14 +80,15 @@ OutputPlan makePlan() {
     OutputPlan plan;
     plan.wordTemplate = "dqx6.dqx";
     plan.wordRows = joined({slot::copiesLine(23), slot::issueLine(23), slot::copyToAbove(23)},
-                           sharedRows({{22, 26}, {22, 26}}, false));
+                           sharedRows({{22, 26}, {22, 26}}, slot::DateFont::AsTemplate));
     plan.wpsTemplate = "dqx6.dqx";
-    plan.wpsRows =
-        joined({slot::copiesLine(23), slot::issueLine(23)}, sharedRows({{22, 26}, {22, 26}}, true));
+    plan.wpsRows = joined({slot::copiesLine(23), slot::issueLine(23)},
+                          sharedRows({{22, 26}, {22, 26}}, slot::DateFont::BodyInAdministrativeStyle));
     // The copy-to line has a row of its own in this template, one paragraph above the printing line.
     plan.wpsTemplateWithCopyTo = "dqx6b.dqx";
-    plan.wpsRowsWithCopyTo = joined({slot::copiesLine(24), slot::issueLine(24), slot::copyToInto(23)},
-                                    sharedRows({{23, 27}, {23, 27}}, true));
+    plan.wpsRowsWithCopyTo =
+        joined({slot::copiesLine(24), slot::issueLine(24), slot::copyToInto(23)},
+               sharedRows({{23, 27}, {23, 27}}, slot::DateFont::BodyInAdministrativeStyle));
     plan.steps.wordFailures = WordFailures::ShowAndRelease;
     return plan;
 }
@@ -154,11 +156,7 @@ const OutputPlan& TForm13::outputPlan() {
 void TForm13::fillFormData() {
     ComboBox1.setItems({"设置机关代字..."});
     Button6.setHint("设置常用机关代字");
-    captionsOverControls(GroupBox2,
-                         {{"密级", &ComboBox13}, {"保密期限", &ComboBox14}, {"紧急程度", &ComboBox15}});
-    ComboBox13.setItems({"秘密", "机密", "绝密"});
-    ComboBox14.setItems({"一年", "二年", "三年", "五年", "十年", "二十年", "三十年", "长期"});
-    ComboBox15.setItems({"急  件", "特  急"});
+    setUpMarkCombos(GroupBox2, ComboBox13, ComboBox14, ComboBox15);
     Button7.setHint("设置主送单位");
     Memo2.setScrollBars(ui::ScrollBars::Vertical);
     Edit15.setReadOnly(true);

@@ -5,6 +5,7 @@
 #include "composer/core/ProcessPaths.h"
 #include "composer/core/ProfileMemory.h"
 #include "composer/forms/DocumentFormHandlers.h"
+#include "composer/forms/MarkCombos.h"
 #include "composer/output/BodyImport.h"
 #include "composer/output/OutputProcedure.h"
 #include "composer/output/SlipRows.h"
@@ -22,7 +23,7 @@ using slot::Insert;
 
 constexpr std::array<Placement, 37> Layout = {{
     {"Panel1", {}, {}, 0, 0, 561, 465},
-    {"GroupBox14", "Panel1", "密级        保密期限        紧急程度", 8, 6, 272, 50},
+    {"GroupBox14", "Panel1", {}, 8, 6, 272, 50},
     {"ComboBox13", "GroupBox14", {}, 8, 20, 80, 24},
     {"ComboBox14", "GroupBox14", {}, 92, 20, 84, 24},
     {"ComboBox15", "GroupBox14", {}, 180, 20, 84, 24},
@@ -62,18 +63,19 @@ constexpr std::array<Placement, 37> Layout = {{
 
 // The slip's table, filled from its last paragraph upward, then its title cell.
 SlotMap slipRows() {
-    return {slot::plainText(29, Insert::Before, &OutputValues::body),
-            slot::plainText(27, Insert::After, &OutputValues::title),
-            slot::plainText(25, Insert::After, &OutputValues::subject),
+    using enum SlotRole;
+    return {slot::plainText({Body, 29}, Insert::Before, &OutputValues::body),
+            slot::plainText({Title, 27}, Insert::After, &OutputValues::title),
+            slot::plainText({Subject, 25}, Insert::After, &OutputValues::subject),
             slot::templateSizeCheck(),
-            slot::plainText(23, Insert::After, value::attachmentLines),
-            slot::plainText(21, Insert::After, &OutputValues::copies),
-            slot::plainText(15, Insert::After, &OutputValues::draftingUnit),
-            slot::plainText(13, Insert::After, value::copyToSentence),
-            slot::plainText(11, Insert::After, &OutputValues::recipients),
-            slot::plainText(6, Insert::After, value::secrecy),
-            slot::plainText(5, Insert::After, &OutputValues::urgency),
-            slot::plainText(4, Insert::Before, value::documentNumber),
+            slot::plainText({Attachments, 23}, Insert::After, value::attachmentLines),
+            slot::plainText({Copies, 21}, Insert::After, &OutputValues::copies),
+            slot::plainText({DraftingUnit, 15}, Insert::After, &OutputValues::draftingUnit),
+            slot::plainText({CopyTo, 13}, Insert::After, value::copyToSentence),
+            slot::plainText({Recipients, 11}, Insert::After, &OutputValues::recipients),
+            slot::plainText({Secrecy, 6}, Insert::After, value::secrecy),
+            slot::plainText({Urgency, 5}, Insert::After, &OutputValues::urgency),
+            slot::plainText({Number, 4}, Insert::Before, value::documentNumber),
             slot::titleCell(1, 1, "发文审批笺")};
 }
 
@@ -155,9 +157,7 @@ void TForm14::setVisible(bool visible) {
 
 void TForm14::fillFormData() {
     Panel1.setBevel(ui::Bevel::Lowered);
-    ComboBox13.setItems({"秘密", "机密", "绝密"});
-    ComboBox14.setItems({"一年", "二年", "三年", "五年", "十年", "二十年", "三十年", "长期"});
-    ComboBox15.setItems({"急  件", "特  急"});
+    setUpMarkCombos(GroupBox14, ComboBox13, ComboBox14, ComboBox15);
     ComboBox1.setItems({"设置机关代字..."});
     Button6.setHint("设置常用机关代字");
     Button7.setHint("设置主送单位");

@@ -21,7 +21,7 @@ public:
     explicit TForm14(ui::Form* owner);
 
     ui::Panel& Panel1;
-    ui::GroupBox& GroupBox14; // 密级 保密期限 紧急程度
+    ui::GroupBox& GroupBox14; // 密级, 保密期限 and 紧急程度, each over its combo
     ui::ComboBox& ComboBox13;
     ui::ComboBox& ComboBox14;
     ui::ComboBox& ComboBox15;

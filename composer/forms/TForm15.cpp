@@ -78,18 +78,19 @@ constexpr Placement Layout[] = {
 // The header table and the body, from the closing lines up to the telegram number; the closing's date
 // line takes the body font in one host's copy.
 SlotMap paragraphRows(slot::DateFont dateFont) {
+    using enum SlotRole;
     return {slot::templateSizeCheck(),
             slot::authorityAndDate(31, dateFont),
             slot::bodyText(30, slot::BodyEnd::TwoBlankLines),
             slot::recipientsLine(29, slot::RecipientsLead::None),
             slot::titleLine(27, slot::TitlePlacement::IntoSlotAsAligned),
-            slot::plainText(24, Insert::After, value::copyToSentence),
-            slot::plainText(21, Insert::After, &OutputValues::rightPart),
-            slot::plainText(20, Insert::After, &OutputValues::partSerial),
-            slot::plainText(19, Insert::After, &OutputValues::leftPart),
-            slot::plainText(17, Insert::Before, &OutputValues::serial),
-            slot::plainText(15, Insert::Before, &OutputValues::numberYear),
-            slot::plainText(13, Insert::Before, &OutputValues::abbreviation)};
+            slot::plainText({CopyTo, 24}, Insert::After, value::copyToSentence),
+            slot::plainText({RightPart, 21}, Insert::After, &OutputValues::rightPart),
+            slot::plainText({PartSerial, 20}, Insert::After, &OutputValues::partSerial),
+            slot::plainText({LeftPart, 19}, Insert::After, &OutputValues::leftPart),
+            slot::plainText({Serial, 17}, Insert::Before, &OutputValues::serial),
+            slot::plainText({NumberYear, 15}, Insert::Before, &OutputValues::numberYear),
+            slot::plainText({Abbreviation, 13}, Insert::Before, &OutputValues::abbreviation)};
 }
 
 // The numbers by which one word processor reaches the header's boxes in the telegram templates. Word
@@ -112,24 +113,26 @@ SlotMap headerShapeRows(int departmentBox) {
 }
 
 SlotMap headerFieldRows() {
-    return {slot::plainText(10, Insert::After, &OutputValues::urgency),
-            slot::plainText(7, Insert::After, value::firstSigner),
-            slot::plainText(5, Insert::After, &OutputValues::addressees)};
+    using enum SlotRole;
+    return {slot::plainText({Urgency, 10}, Insert::After, &OutputValues::urgency),
+            slot::plainText({Signers, 7}, Insert::After, value::firstSigner),
+            slot::plainText({Addressees, 5}, Insert::After, &OutputValues::addressees)};
 }
 
 // One host's rows; the fixed items are named only for the template with the check box set.
-SlotMap hostRows(slot::DateFont dateFont, const HeaderBoxes& boxes, bool nameFixedItems) {
+SlotMap hostRows(slot::DateFont dateFont, const HeaderBoxes& boxes, TForm15::FixedItems fixedItems) {
     SlotMap rows = joined(paragraphRows(dateFont), headerShapeRows(boxes.department));
-    if (nameFixedItems)
+    if (fixedItems == TForm15::FixedItems::Named)
         rows.push_back(slot::shapeNames(boxes.fixedItems, {}));
     return joined(std::move(rows), headerFieldRows());
 }
 
-OutputPlan makePlan(bool hideFixedItems) {
+OutputPlan makePlan(TForm15::FixedItems fixedItems) {
     OutputPlan plan;
-    plan.wordTemplate = plan.wpsTemplate = hideFixedItems ? "dqx9.dqx" : "dqx9b.dqx";
-    plan.wordRows = hostRows(slot::DateFont::AsTemplate, WordBoxes, hideFixedItems);
-    plan.wpsRows = hostRows(slot::DateFont::BodyInAdministrativeStyle, WpsBoxes, hideFixedItems);
+    plan.wordTemplate = plan.wpsTemplate =
+        fixedItems == TForm15::FixedItems::Named ? "dqx9.dqx" : "dqx9b.dqx";
+    plan.wordRows = hostRows(slot::DateFont::AsTemplate, WordBoxes, fixedItems);
+    plan.wpsRows = hostRows(slot::DateFont::BodyInAdministrativeStyle, WpsBoxes, fixedItems);
     // The authority that the closing line names when no profile is set.
     plan.steps.profileFallback = "发文机关";
     plan.steps.secrecyMark = false;
@@ -203,10 +206,10 @@ DocumentFields TForm15::fields() {
     return f;
 }
 
-const OutputPlan& TForm15::outputPlan(bool hideFixedItems) {
-    static const OutputPlan withFixedItems = makePlan(true);
-    static const OutputPlan plain = makePlan(false);
-    return hideFixedItems ? withFixedItems : plain;
+const OutputPlan& TForm15::outputPlan(FixedItems fixedItems) {
+    static const OutputPlan named = makePlan(FixedItems::Named);
+    static const OutputPlan plain = makePlan(FixedItems::Plain);
+    return fixedItems == FixedItems::Named ? named : plain;
 }
 
 void TForm15::fillFormData() {
@@ -265,7 +268,7 @@ void TForm15::FormCreate() {
 }
 
 void TForm15::Button5Click() {
-    OutputDocument(*this, fields(), outputPlan(CheckBox1.checked()));
+    OutputDocument(*this, fields(), outputPlan(CheckBox1.checked() ? FixedItems::Named : FixedItems::Plain));
 }
 
 void TForm15::Button1Click() {

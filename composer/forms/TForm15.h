@@ -71,8 +71,9 @@ public:
     DocumentFields fields();
 
     // The templates and slot maps of this form's output per host: with the check box set, the template
-    // whose fixed items are named for the masthead command; without it, the plain one.
-    static const OutputPlan& outputPlan(bool hideFixedItems);
+    // whose fixed items are named for the masthead command (`Named`); without it, the plain one.
+    enum class FixedItems { Plain, Named };
+    static const OutputPlan& outputPlan(FixedItems fixedItems);
 
 private:
     void fillFormData();

@@ -3,6 +3,7 @@
 #include "composer/core/DateCombos.h"
 #include "composer/core/FormLayout.h"
 #include "composer/forms/DocumentFormHandlers.h"
+#include "composer/forms/MarkCombos.h"
 #include "composer/output/OutputProcedure.h"
 #include "composer/output/SlipRows.h"
 #include "platform/clock/SystemClock.h"
@@ -26,7 +27,7 @@ constexpr std::array<Placement, 32> Layout = {{
     {"ComboBox10", "GroupBox2", {}, 8, 20, 92, 24},
     {"ComboBox11", "GroupBox2", {}, 106, 20, 70, 24},
     {"ComboBox12", "GroupBox2", {}, 182, 20, 76, 24},
-    {"GroupBox3", {}, "密级        保密期限        紧急程度", 8, 58, 272, 50},
+    {"GroupBox3", {}, {}, 8, 58, 272, 50},
     {"ComboBox13", "GroupBox3", {}, 8, 20, 80, 24},
     {"ComboBox14", "GroupBox3", {}, 92, 20, 84, 24},
     {"ComboBox15", "GroupBox3", {}, 180, 20, 84, 24},
@@ -135,9 +136,7 @@ void TForm16::fillFormData() {
     ComboBox10.setItems(yearComboItems(sysclock::today().year, Numerals::Arabic));
     ComboBox11.setItems(monthComboItems(Numerals::Arabic));
     ComboBox12.setItems(dayComboItems(Numerals::Arabic));
-    ComboBox13.setItems({"秘密", "机密", "绝密"});
-    ComboBox14.setItems({"一年", "二年", "三年", "五年", "十年", "二十年", "三十年", "长期"});
-    ComboBox15.setItems({"急  件", "特  急"});
+    setUpMarkCombos(GroupBox3, ComboBox13, ComboBox14, ComboBox15);
     Memo2.setScrollBars(ui::ScrollBars::Vertical);
     Button5.setCaption(OutputCaptionWord);
     Button5.setDefault(true);

@@ -28,7 +28,7 @@ public:
     ui::ComboBox& ComboBox10;
     ui::ComboBox& ComboBox11;
     ui::ComboBox& ComboBox12;
-    ui::GroupBox& GroupBox3; // 密级 保密期限 紧急程度
+    ui::GroupBox& GroupBox3; // 密级, 保密期限 and 紧急程度, each over its combo
     ui::ComboBox& ComboBox13;
     ui::ComboBox& ComboBox14;
     ui::ComboBox& ComboBox15;

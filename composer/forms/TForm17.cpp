@@ -7,6 +7,7 @@
 #include "composer/core/ProcessPaths.h"
 #include "composer/forms/DocumentFormHandlers.h"
 #include "composer/forms/FieldLayoutB.h"
+#include "composer/forms/MarkCombos.h"
 #include "composer/output/CellTextRows.h"
 #include "composer/output/OutputProcedure.h"
 #include "platform/clock/SystemClock.h"
@@ -104,12 +105,12 @@ SlotMap variantRows() {
             slot::copyToAbove(29, slot::CopyToRule::Drawn),
             slot::noteLine(26),
             slot::dateLine(25),
-            slot::blankLine(23, 2),
+            slot::blankLine({SlotRole::Attachments, 23}, 2),
             slot::attachmentBlock(23, AttachmentListLead::BlankLineAlways, slot::AttachmentIndent::Lines),
             slot::bodyText(23),
             slot::recipientsLine(22, slot::RecipientsLead::None),
             slot::titleLine(19, slot::TitlePlacement::AfterSlot, slot::FixedTitleFont{"小标宋", 22}),
-            slot::plainText(16, slot::Insert::After, value::firstSigner),
+            slot::plainText({SlotRole::Signers, 16}, slot::Insert::After, value::firstSigner),
             slot::documentNumber(15, slot::NumberPlacement::AfterSlot),
             slot::secrecyMarks(6, 7),
             slot::textAfterCell(3, 1, 1, &OutputValues::subject)};
@@ -189,11 +190,7 @@ const OutputPlan& TForm17::outputPlan(int templateVariant) {
 }
 
 void TForm17::fillFormData() {
-    captionsOverControls(GroupBox3,
-                         {{"密级", &ComboBox4}, {"保密期限", &ComboBox5}, {"紧急程度", &ComboBox6}});
-    ComboBox4.setItems({"秘密", "机密", "绝密"});
-    ComboBox5.setItems({"一年", "二年", "三年", "五年", "十年", "二十年", "三十年", "长期"});
-    ComboBox6.setItems({"急  件", "特  急"});
+    setUpMarkCombos(GroupBox3, ComboBox4, ComboBox5, ComboBox6);
     ComboBox1.setItems(yearComboItems(sysclock::today().year, Numerals::Chinese, FirstYear));
     ComboBox2.setItems(monthComboItems());
     ComboBox3.setItems(dayComboItems());

@@ -8,12 +8,12 @@ namespace composer {
 namespace {
 
 // The rows shared by both hosts from the subject line up, for the subject label's offsets of the host.
-SlotMap sharedRows(LabelOffsets label, bool wps) {
+SlotMap sharedRows(LabelOffsets label, slot::DateFont dateFont) {
     return {slot::subjectLine(20, label),
             slot::templateSizeCheck(),
             slot::noteLine(19),
-            slot::dateLine(18, wps, slot::PartyDateLead::TwoAuthorities),
-            slot::blankLine(17),
+            slot::dateLine(18, dateFont, slot::PartyDateLead::TwoAuthorities),
+            slot::blankLine({SlotRole::Attachments, 17}),
             slot::attachmentBlock(17, AttachmentListLead::None),
             slot::bodyText(16),
             slot::recipientsLine(15, slot::RecipientsLead::None),
@@ -28,17 +28,18 @@ OutputPlan makePlan() {
     OutputPlan plan;
     plan.wordTemplate = "dqx12.dqx";
     plan.wordRows = joined({slot::copiesLine(22), slot::issueLine(22), slot::copyToAbove(22)},
-                           sharedRows({{22, 26}, {24, 28}}, false));
+                           sharedRows({{22, 26}, {24, 28}}, slot::DateFont::AsTemplate));
     plan.steps.wordFailures = WordFailures::ShowAndRelease;
 
     // The same template in WPS counts the masthead table one character longer.
     plan.wpsTemplate = "dqx12.dqx";
-    plan.wpsRows =
-        joined({slot::copiesLine(22), slot::issueLine(22)}, sharedRows({{23, 27}, {25, 29}}, true));
+    plan.wpsRows = joined({slot::copiesLine(22), slot::issueLine(22)},
+                          sharedRows({{23, 27}, {25, 29}}, slot::DateFont::BodyInAdministrativeStyle));
 
     plan.wpsTemplateWithCopyTo = "dqx12b.dqx";
-    plan.wpsRowsWithCopyTo = joined({slot::copiesLine(23), slot::issueLine(23), slot::copyToInto(22)},
-                                    sharedRows({{23, 27}, {25, 29}}, true));
+    plan.wpsRowsWithCopyTo =
+        joined({slot::copiesLine(23), slot::issueLine(23), slot::copyToInto(22)},
+               sharedRows({{23, 27}, {25, 29}}, slot::DateFont::BodyInAdministrativeStyle));
     return plan;
 }
 

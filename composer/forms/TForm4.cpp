@@ -44,7 +44,7 @@ SlotMap paragraphRows(LabelOffsets subjectLabel) {
             slot::titleLine(13, slot::TitlePlacement::BetweenBlankLines),
             slot::dateBesideName(10),
             slot::officeName(9),
-            slot::kaiLines(9, 10),
+            slot::kaiLines({SlotRole::Office, 9}, {SlotRole::Date, 10}),
             slot::narrowedForLongName(9, 10),
             slot::numberParts(8),
             slot::secrecyMarks(1, 2),

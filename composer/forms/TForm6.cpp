@@ -9,12 +9,12 @@ namespace {
 
 // The rows shared by both hosts from the subject line up, for the subject label's offsets of the
 // template in use and the number of the party style's star, which differs between the templates.
-SlotMap sharedRows(LabelOffsets subject, bool wps, int star) {
+SlotMap sharedRows(LabelOffsets subject, slot::DateFont dateFont, int star) {
     return {slot::subjectLine(27, subject),
             slot::templateSizeCheck(),
             slot::noteLine(26),
-            slot::dateLine(25, wps, slot::PartyDateLead::TwoAuthorities),
-            slot::blankLine(24, 2),
+            slot::dateLine(25, dateFont, slot::PartyDateLead::TwoAuthorities),
+            slot::blankLine({SlotRole::Attachments, 24}, 2),
             slot::attachmentBlock(24, AttachmentListLead::BlankLineAlways),
             slot::bodyText(23, slot::BodyEnd::IntoSlot),
             slot::recipientsLine(22),
@@ -30,17 +30,18 @@ OutputPlan makePlan() {
     OutputPlan plan;
     plan.wordTemplate = "dqx22.dqx";
     plan.wordRows = joined({slot::copiesLine(29), slot::issueLine(29), slot::copyToAbove(29)},
-                           sharedRows({{33, 37}, {36, 40}}, false, 8));
+                           sharedRows({{33, 37}, {36, 40}}, slot::DateFont::AsTemplate, 8));
     plan.steps.wordFailures = WordFailures::ShowAndRelease;
 
     // The same template in WPS counts the head table one character longer.
     plan.wpsTemplate = "dqx22.dqx";
-    plan.wpsRows =
-        joined({slot::copiesLine(29), slot::issueLine(29)}, sharedRows({{34, 38}, {37, 41}}, true, 8));
+    plan.wpsRows = joined({slot::copiesLine(29), slot::issueLine(29)},
+                          sharedRows({{34, 38}, {37, 41}}, slot::DateFont::BodyInAdministrativeStyle, 8));
 
     plan.wpsTemplateWithCopyTo = "dqx22b.dqx";
-    plan.wpsRowsWithCopyTo = joined({slot::copiesLine(30), slot::issueLine(30), slot::copyToInto(29)},
-                                    sharedRows({{33, 37}, {35, 39}}, true, 7));
+    plan.wpsRowsWithCopyTo =
+        joined({slot::copiesLine(30), slot::issueLine(30), slot::copyToInto(29)},
+               sharedRows({{33, 37}, {35, 39}}, slot::DateFont::BodyInAdministrativeStyle, 7));
     plan.steps.placeholders.signers = SignerPlaceholder::Numbered;
     return plan;
 }

@@ -10,11 +10,11 @@ namespace {
 // The rows shared by both hosts from the subject line up, for the subject label's offsets of the
 // template in use. This form checks the template set before it writes the subject line; the seal rows go
 // in first, the attachments in front of them.
-SlotMap sharedRows(LabelOffsets subject, bool wps) {
+SlotMap sharedRows(LabelOffsets subject, slot::DateFont dateFont) {
     return {slot::templateSizeCheck(),
             slot::subjectLine(30, subject),
             slot::noteLine(29),
-            slot::dateLine(28, wps, slot::PartyDateLead::None),
+            slot::dateLine(28, dateFont, slot::PartyDateLead::None),
             slot::sealPlaceholders(27),
             slot::attachmentBlock(26, AttachmentListLead::BlankLineAlways),
             slot::bodyText(25, slot::BodyEnd::IntoSlot),
@@ -31,17 +31,18 @@ OutputPlan makePlan() {
     OutputPlan plan;
     plan.wordTemplate = "dqx23.dqx";
     plan.wordRows = joined({slot::copiesLine(32), slot::issueLine(32), slot::copyToAbove(32)},
-                           sharedRows({{38, 42}, {40, 44}}, false));
+                           sharedRows({{38, 42}, {40, 44}}, slot::DateFont::AsTemplate));
     plan.steps.wordFailures = WordFailures::ShowAndRelease;
 
     // The same template in WPS counts the head table one character longer.
     plan.wpsTemplate = "dqx23.dqx";
-    plan.wpsRows =
-        joined({slot::copiesLine(32), slot::issueLine(32)}, sharedRows({{39, 43}, {41, 45}}, true));
+    plan.wpsRows = joined({slot::copiesLine(32), slot::issueLine(32)},
+                          sharedRows({{39, 43}, {41, 45}}, slot::DateFont::BodyInAdministrativeStyle));
 
     plan.wpsTemplateWithCopyTo = "dqx23b.dqx";
-    plan.wpsRowsWithCopyTo = joined({slot::copiesLine(33), slot::issueLine(33), slot::copyToInto(32)},
-                                    sharedRows({{38, 42}, {40, 44}}, true));
+    plan.wpsRowsWithCopyTo =
+        joined({slot::copiesLine(33), slot::issueLine(33), slot::copyToInto(32)},
+               sharedRows({{38, 42}, {40, 44}}, slot::DateFont::BodyInAdministrativeStyle));
     plan.steps.placeholders.signers = SignerPlaceholder::Numbered;
     return plan;
 }

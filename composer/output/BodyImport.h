@@ -12,9 +12,15 @@ class OpenDialog;
 
 namespace composer {
 
-// Asks for a file, shows its path and replaces the body with its lines. The body changes only when the
+// Asks for a file, in the folder of the last import of this run or else the user's home folder, shows its
+// path and replaces the body with its lines. The body changes only when the
 // file was read; a failure is raised as an error with its message and leaves the body as it was.
 void ImportBodyText(ui::OpenDialog& dialog, ui::Edit& importPath, ui::Memo& body);
+
+// The folder that the import's dialog opens in.
+std::string importDialogFolder();
+// Forgets the folder of the last import (for tests that start afresh).
+void forgetImportFolder();
 
 // The lines of a text file in UTF-8 or the system's code page.
 std::vector<std::string> readTextFileLines(const std::string& path);

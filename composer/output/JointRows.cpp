@@ -49,7 +49,7 @@ const std::string& SealPlaceholderBlock() {
 namespace slot {
 
 SlotRow jointMasthead(int authorities) {
-    return [authorities](const OutputValues& v, DocumentEditor& doc) {
+    return {[authorities](const OutputValues& v, DocumentEditor& doc) {
         const std::string& first = v.profile.section;
         std::vector<MastheadCell> cells = mastheadCells(first, authorities);
         for (const MastheadCell& cell : cells)
@@ -62,13 +62,14 @@ SlotRow jointMasthead(int authorities) {
         bold.bold = v.profile.fwbold;
         for (const MastheadCell& cell : cells)
             doc.setCellFont(MastheadTable, cell.row, cell.column, bold);
-    };
+    }};
 }
 
 SlotRow sealPlaceholders(int paragraph) {
-    return [paragraph](const OutputValues&, DocumentEditor& doc) {
+    auto fill = [paragraph](const OutputValues&, DocumentEditor& doc) {
         doc.insertBefore(paragraph, SealPlaceholderBlock());
     };
+    return {fill, {{SlotRole::Seals, paragraph}}};
 }
 
 } // namespace slot

@@ -3,7 +3,7 @@
 namespace composer::slot {
 
 SlotRow copyToBehindSubject(int paragraph) {
-    return [paragraph](const OutputValues& v, DocumentEditor& doc) {
+    auto fill = [paragraph](const OutputValues& v, DocumentEditor& doc) {
         if (v.copyTo.empty())
             return;
         bool administrative = v.style == DocumentStyle::Administrative;
@@ -14,6 +14,7 @@ SlotRow copyToBehindSubject(int paragraph) {
         doc.setFont(paragraph + 1, FontChange::named(v.profile.zwzt));
         doc.setAlignment(paragraph + 1, Alignment::Justify);
     };
+    return {fill, {{SlotRole::CopyTo, paragraph}}};
 }
 
 } // namespace composer::slot

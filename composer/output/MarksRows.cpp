@@ -16,8 +16,8 @@ std::string marksText(const OutputValues& v) {
 } // namespace
 
 SlotRow marksAsOneText(int paragraph, Insert where, MarksSize size) {
-    SlotRow marks = plainText(paragraph, where, marksText);
-    return [=](const OutputValues& v, DocumentEditor& doc) {
+    SlotRow marks = plainText({SlotRole::Marks, paragraph}, where, marksText);
+    auto fill = [=](const OutputValues& v, DocumentEditor& doc) {
         doc.setFont(paragraph, FontChange::named(MarkFont));
         if (size == MarksSize::Body) {
             FontChange body;
@@ -26,6 +26,7 @@ SlotRow marksAsOneText(int paragraph, Insert where, MarksSize size) {
         }
         marks(v, doc);
     };
+    return {fill, marks.paragraphs};
 }
 
 } // namespace composer::slot

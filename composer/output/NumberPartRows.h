@@ -15,7 +15,7 @@ SlotRow dateBesideName(int paragraph);
 // The printing office's name behind the slot, which is the last paragraph of its cell.
 SlotRow officeName(int paragraph);
 // The office and date lines in 楷体, in the order given.
-SlotRow kaiLines(int first, int second);
+SlotRow kaiLines(ParagraphSlot first, ParagraphSlot second);
 // The office and date lines narrowed for a long office name: 85 % above 26 bytes, 75 % above 32.
 SlotRow narrowedForLongName(int name, int date);
 // label + the units + "。" in front of the slot's text, written also when there are no units.

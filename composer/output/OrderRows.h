@@ -12,7 +12,7 @@ namespace composer::slot {
 SlotRow orderNumber(int paragraph);
 // The signer's post, eight blanks in front of it, on a line of its own above the slot's text.
 SlotRow signerPostLine(int paragraph);
-// The slot set in one of the profile's fonts (its name only).
-SlotRow paragraphFont(int paragraph, std::string AuthorityProfile::*font);
+// The slot set in one of the profile's fonts (its name only); the slot's role is the caller's.
+SlotRow paragraphFont(ParagraphSlot slot, std::string AuthorityProfile::*font);
 
 } // namespace composer::slot

@@ -49,8 +49,8 @@ int slipTitleScaling(const std::string& authority) {
 
 namespace slot {
 
-SlotRow plainText(int paragraph, Insert where, ValueText text) {
-    return [=](const OutputValues& v, DocumentEditor& doc) {
+SlotRow plainText(ParagraphSlot slot, Insert where, ValueText text) {
+    auto fill = [paragraph = slot.paragraph, where, text](const OutputValues& v, DocumentEditor& doc) {
         std::string value = text(v);
         if (value.empty())
             return;
@@ -59,25 +59,26 @@ SlotRow plainText(int paragraph, Insert where, ValueText text) {
         else
             doc.insertAfter(paragraph, value);
     };
+    return {fill, {slot}};
 }
 
 SlotRow bookmarkText(const char* bookmark, ValueText text) {
-    return [=](const OutputValues& v, DocumentEditor& doc) { doc.setBookmarkText(bookmark, text(v)); };
+    return {[=](const OutputValues& v, DocumentEditor& doc) { doc.setBookmarkText(bookmark, text(v)); }};
 }
 
 SlotRow titleCell(int row, int column, const char* suffix) {
-    return [=](const OutputValues& v, DocumentEditor& doc) {
+    return {[=](const OutputValues& v, DocumentEditor& doc) {
         doc.setCellText(FirstTable, row, column, v.profile.section + suffix);
         doc.setCellFont(FirstTable, row, column, FontChange::named(v.profile.fwzt));
-    };
+    }};
 }
 
 SlotRow scaledTitle(const char* bookmark, const char* suffix) {
-    return [=](const OutputValues& v, DocumentEditor& doc) {
+    return {[=](const OutputValues& v, DocumentEditor& doc) {
         doc.setBookmarkFont(bookmark, FontChange::scaled(slipTitleScaling(v.profile.section)));
         doc.setBookmarkAlignment(bookmark, Alignment::Center);
         doc.setBookmarkText(bookmark, v.profile.section + suffix);
-    };
+    }};
 }
 
 } // namespace slot

@@ -35,8 +35,8 @@ namespace slot {
 
 enum class Insert { Before, After };
 // The value at the start of the paragraph (Before) or behind it (After; the end of the cell on a cell's
-// last paragraph); nothing for an empty value.
-SlotRow plainText(int paragraph, Insert where, ValueText text);
+// last paragraph); nothing for an empty value. The slot's role is the caller's.
+SlotRow plainText(ParagraphSlot slot, Insert where, ValueText text);
 // The bookmark's text becomes the value, an empty one included.
 SlotRow bookmarkText(const char* bookmark, ValueText text);
 // Cell (row, column) of the first table becomes the profile's name + suffix, in the masthead font.

@@ -52,7 +52,7 @@ std::optional<int> mastheadMeasure(const slot::MastheadMeasure& measure, const s
 namespace slot {
 
 SlotRow copiesLine(int paragraph, CopiesFont font) {
-    return [paragraph, font](const OutputValues& v, DocumentEditor& doc) {
+    auto fill = [paragraph, font](const OutputValues& v, DocumentEditor& doc) {
         if (v.copies.empty())
             return;
         doc.insertAfter(paragraph, "\r（共印" + v.copies + "份）");
@@ -60,21 +60,23 @@ SlotRow copiesLine(int paragraph, CopiesFont font) {
         if (font == CopiesFont::Body)
             doc.setFont(paragraph + 1, FontChange::named(v.profile.zwzt));
     };
+    return {fill, {{SlotRole::Copies, paragraph}}};
 }
 
-SlotRow issueLine(int paragraph, IssueLineLead lead, bool leftAligned) {
-    return [=](const OutputValues& v, DocumentEditor& doc) {
+SlotRow issueLine(int paragraph, IssueLineLead lead, IssueLineAlignment alignment) {
+    auto fill = [=](const OutputValues& v, DocumentEditor& doc) {
         bool blanks = lead == IssueLineLead::BlanksInAdministrativeStyle && administrative(v);
         doc.insertBefore(paragraph, (blanks ? "  " : "") + v.issueLine.text);
-        if (leftAligned)
+        if (alignment == IssueLineAlignment::Left)
             doc.setAlignment(paragraph, Alignment::Left);
         if (v.issueLine.condensed)
             doc.setFont(paragraph, FontChange::scaled(85));
     };
+    return {fill, {{SlotRole::IssueLine, paragraph}}};
 }
 
 SlotRow copyToAbove(int paragraph, CopyToRule rule) {
-    return [paragraph, rule](const OutputValues& v, DocumentEditor& doc) {
+    auto fill = [paragraph, rule](const OutputValues& v, DocumentEditor& doc) {
         if (v.copyTo.empty())
             return;
         doc.insertBefore(paragraph, "\r");
@@ -84,29 +86,31 @@ SlotRow copyToAbove(int paragraph, CopyToRule rule) {
         doc.insertBefore(paragraph, "抄送：" + v.copyTo + "。");
         fullWidthCopyTo(paragraph, v, doc);
     };
+    return {fill, {{SlotRole::CopyTo, paragraph}}};
 }
 
 SlotRow copyToInto(int paragraph) {
-    return [paragraph](const OutputValues& v, DocumentEditor& doc) {
+    auto fill = [paragraph](const OutputValues& v, DocumentEditor& doc) {
         doc.insertBefore(paragraph, "抄送：" + v.copyTo + "。");
         fullWidthCopyTo(paragraph, v, doc);
     };
+    return {fill, {{SlotRole::CopyTo, paragraph}}};
 }
 
 SlotRow zeroLengthLine() {
-    return [](const OutputValues&, DocumentEditor& doc) { doc.addLine(0, 0, 0, 0); };
+    return {[](const OutputValues&, DocumentEditor& doc) { doc.addLine(0, 0, 0, 0); }};
 }
 
 SlotRow subjectLine(int paragraph, LabelOffsets label, SubjectPlacement placement) {
-    return [=](const OutputValues& v, DocumentEditor& doc) {
+    auto fill = [=](const OutputValues& v, DocumentEditor& doc) {
         int line = paragraph; // where the words stand afterwards
         switch (placement) {
         case SubjectPlacement::NextParagraph:
-            doc.insertAfter(paragraph, "主题词：" + v.subject);
+            doc.insertAfter(paragraph, SubjectLabelText + v.subject);
             line = paragraph + 1;
             break;
         case SubjectPlacement::IntoSlot:
-            doc.insertBefore(paragraph, "主题词：" + v.subject);
+            doc.insertBefore(paragraph, SubjectLabelText + v.subject);
             break;
         case SubjectPlacement::BehindLabel:
             doc.insertAfter(paragraph, v.subject);
@@ -116,18 +120,21 @@ SlotRow subjectLine(int paragraph, LabelOffsets label, SubjectPlacement placemen
         auto [first, last] = administrative(v) ? label.administrative : label.party;
         doc.setRangeFontName(first, last, MarkFont);
     };
+    SlotRole slot = placement == SubjectPlacement::NextParagraph ? SlotRole::Subject : SlotRole::SubjectLabel;
+    return {fill, {{slot, paragraph}}, LabelSlot{SlotRole::SubjectLabel, label}};
 }
 
 SlotRow noteLine(int paragraph) {
-    return [paragraph](const OutputValues& v, DocumentEditor& doc) {
+    auto fill = [paragraph](const OutputValues& v, DocumentEditor& doc) {
         if (!v.note.empty())
             doc.insertBefore(paragraph, "    （" + v.note + "）\r");
     };
+    return {fill, {{SlotRole::Note, paragraph}}};
 }
 
-SlotRow dateLine(int paragraph, bool bodyFontFirst, PartyDateLead lead, DateFrame frame) {
-    return [=](const OutputValues& v, DocumentEditor& doc) {
-        if (bodyFontFirst && administrative(v))
+SlotRow dateLine(int paragraph, DateFont font, PartyDateLead lead, DateFrame frame) {
+    auto fill = [=](const OutputValues& v, DocumentEditor& doc) {
+        if (font == DateFont::BodyInAdministrativeStyle && administrative(v))
             doc.setFont(paragraph, FontChange::named(v.profile.zwzt));
         std::vector<std::string> above;
         if (lead != PartyDateLead::None)
@@ -142,10 +149,11 @@ SlotRow dateLine(int paragraph, bool bodyFontFirst, PartyDateLead lead, DateFram
         doc.insertBefore(paragraph, "（" + date + "）");
         doc.setAlignment(paragraph, Alignment::Center);
     };
+    return {fill, {{SlotRole::Date, paragraph}}};
 }
 
 SlotRow attachmentBlock(int paragraph, AttachmentListLead lead, AttachmentIndent indent) {
-    return [=](const OutputValues& v, DocumentEditor& doc) {
+    auto fill = [=](const OutputValues& v, DocumentEditor& doc) {
         auto block = composer::attachmentBlock(v.attachments, lead);
         if (!block)
             return;
@@ -159,27 +167,33 @@ SlotRow attachmentBlock(int paragraph, AttachmentListLead lead, AttachmentIndent
         for (std::size_t i = 0; i < v.attachments.size(); ++i)
             doc.setFirstLineIndentChars(first + static_cast<int>(i), block->firstLineIndent);
     };
+    return {fill, {{SlotRole::Attachments, paragraph}}};
 }
 
 SlotRow bodyText(int paragraph, BodyEnd end) {
     const char* breaks = end == BodyEnd::OwnParagraph ? "\r" : end == BodyEnd::TwoBlankLines ? "\r\r\r" : "";
-    return [=](const OutputValues& v, DocumentEditor& doc) { doc.insertBefore(paragraph, v.body + breaks); };
+    auto fill = [=](const OutputValues& v, DocumentEditor& doc) {
+        doc.insertBefore(paragraph, v.body + breaks);
+    };
+    return {fill, {{SlotRole::Body, paragraph}}};
 }
 
-SlotRow blankLine(int paragraph, int count) {
-    return [paragraph, count](const OutputValues&, DocumentEditor& doc) {
+SlotRow blankLine(ParagraphSlot slot, int count) {
+    auto fill = [paragraph = slot.paragraph, count](const OutputValues&, DocumentEditor& doc) {
         doc.insertBefore(paragraph, std::string(static_cast<std::size_t>(count), '\r'));
     };
+    return {fill, {slot}};
 }
 
 SlotRow recipientsLine(int paragraph, RecipientsLead lead) {
-    return [paragraph, lead](const OutputValues& v, DocumentEditor& doc) {
+    auto fill = [paragraph, lead](const OutputValues& v, DocumentEditor& doc) {
         doc.insertBefore(paragraph, (lead == RecipientsLead::BlankLine ? "\r" : "") + v.recipients + "：");
     };
+    return {fill, {{SlotRole::Recipients, paragraph}}};
 }
 
 SlotRow titleLine(int paragraph, TitlePlacement placement, std::optional<FixedTitleFont> fixed) {
-    return [=](const OutputValues& v, DocumentEditor& doc) {
+    auto fill = [=](const OutputValues& v, DocumentEditor& doc) {
         if (v.title.empty())
             return;
         int line = paragraph + 1; // where the title stands afterwards
@@ -202,10 +216,11 @@ SlotRow titleLine(int paragraph, TitlePlacement placement, std::optional<FixedTi
         if (placement != TitlePlacement::IntoSlotAsAligned)
             doc.setAlignment(line, Alignment::Center);
     };
+    return {fill, {{SlotRole::Title, paragraph}}};
 }
 
 SlotRow documentNumber(int paragraph, NumberPlacement placement) {
-    return [=](const OutputValues& v, DocumentEditor& doc) {
+    auto fill = [=](const OutputValues& v, DocumentEditor& doc) {
         std::string number = documentNumberText(v.abbreviation, v.numberYear, v.serial);
         if (placement == NumberPlacement::AfterSlot) {
             doc.insertAfter(paragraph, number);
@@ -214,10 +229,11 @@ SlotRow documentNumber(int paragraph, NumberPlacement placement) {
         doc.insertBefore(paragraph, number);
         doc.setAlignment(paragraph, Alignment::Center);
     };
+    return {fill, {{SlotRole::Number, paragraph}}};
 }
 
 SlotRow secrecyMarks(int first, int second) {
-    return [=](const OutputValues& v, DocumentEditor& doc) {
+    auto fill = [=](const OutputValues& v, DocumentEditor& doc) {
         MarksParagraphs marks = marksParagraphs(v.level, v.mark, v.urgency);
         if (!marks.first.empty())
             doc.insertBefore(first, marks.first);
@@ -228,17 +244,19 @@ SlotRow secrecyMarks(int first, int second) {
             doc.setFont(paragraph, FontChange::named(MarkFont));
         }
     };
+    return {fill, {{SlotRole::Secrecy, first}, {SlotRole::Urgency, second}}};
 }
 
 SlotRow redLineAdjust(int paragraph, int AuthorityProfile::*index) {
-    return [=](const OutputValues& v, DocumentEditor& doc) {
+    auto fill = [=](const OutputValues& v, DocumentEditor& doc) {
         if (auto lines = redLineSpaceBefore(v.profile.*index))
             doc.setSingleSpacingWithLinesBefore(paragraph, *lines);
     };
+    return {fill, {{SlotRole::RedRule, paragraph}}};
 }
 
 SlotRow masthead(ShapeRef shape, const char* suffix, MastheadFormat format) {
-    return [=](const OutputValues& v, DocumentEditor& doc) {
+    return {[=](const OutputValues& v, DocumentEditor& doc) {
         int n = shapeNumber(shape, doc);
         doc.setShapeText(n, v.profile.section + suffix);
         FontChange font = FontChange::named(v.profile.fwzt);
@@ -253,7 +271,7 @@ SlotRow masthead(ShapeRef shape, const char* suffix, MastheadFormat format) {
             doc.setShapeRelativeToPage(n);
         if (format.outline == MastheadOutline::Hidden)
             doc.hideShapeOutline(n);
-    };
+    }};
 }
 
 SlotRow masthead(ShapeRef shape, const char* suffix, MastheadAnchoring anchoring,
@@ -268,21 +286,21 @@ SlotRow masthead(ShapeRef shape, const char* suffix, MastheadAnchoring anchoring
 }
 
 SlotRow shapeNames(std::vector<ShapeName> always, std::vector<ShapeName> partyOnly) {
-    return [=](const OutputValues& v, DocumentEditor& doc) {
+    return {[=](const OutputValues& v, DocumentEditor& doc) {
         for (const ShapeName& s : always)
             doc.setShapeName(shapeNumber(s.shape, doc), s.name);
         if (administrative(v))
             return;
         for (const ShapeName& s : partyOnly)
             doc.setShapeName(shapeNumber(s.shape, doc), s.name);
-    };
+    }};
 }
 
 SlotRow templateSizeCheck() {
-    return [](const OutputValues& v, DocumentEditor&) {
+    return {[](const OutputValues& v, DocumentEditor&) {
         if (administrative(v))
             VerifyTemplateSizes();
-    };
+    }};
 }
 
 } // namespace slot

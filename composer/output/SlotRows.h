@@ -3,31 +3,12 @@
 // numbers of one form's slot map. A form's output is a list of these rows, run from the last slot of the
 // template upward so that every lower paragraph number and character offset stays as the template has it.
 
-#include "composer/output/DocumentEditor.h"
-#include "composer/output/OutputValues.h"
+#include "composer/output/SlotRow.h"
 
-#include <functional>
 #include <optional>
-#include <string>
-#include <utility>
 #include <vector>
 
 namespace composer {
-
-using SlotRow = std::function<void(const OutputValues&, DocumentEditor&)>;
-using SlotMap = std::vector<SlotRow>;
-
-// The rows of `head`, then those of `tail`: a host's own rows joined to the rows the hosts share.
-inline SlotMap joined(SlotMap head, const SlotMap& tail) {
-    head.insert(head.end(), tail.begin(), tail.end());
-    return head;
-}
-
-// The characters [first, last) that the subject label "主题词：" occupies in each style.
-struct LabelOffsets {
-    std::pair<int, int> administrative;
-    std::pair<int, int> party;
-};
 
 // A shape number: a fixed one, or the last shape of the document.
 struct ShapeRef {
@@ -46,10 +27,12 @@ namespace slot {
 // `CopiesFont::Body` the line is set in the body font, where it is split off a slot in another font.
 enum class CopiesFont { AsSlot, Body };
 SlotRow copiesLine(int paragraph, CopiesFont font = CopiesFont::AsSlot);
-// The printing-office line, condensed to 85 % for long names; `leadingBlanks` puts two blanks in front
-// in administrative style, `leftAligned` aligns the paragraph left.
+// The printing-office line, condensed to 85 % for long names; `BlanksInAdministrativeStyle` puts two
+// blanks in front in administrative style, `IssueLineAlignment::Left` aligns the paragraph left.
 enum class IssueLineLead { None, BlanksInAdministrativeStyle };
-SlotRow issueLine(int paragraph, IssueLineLead lead = IssueLineLead::None, bool leftAligned = false);
+enum class IssueLineAlignment { AsSlot, Left };
+SlotRow issueLine(int paragraph, IssueLineLead lead = IssueLineLead::None,
+                  IssueLineAlignment alignment = IssueLineAlignment::AsSlot);
 // "抄送：…。" in a new paragraph above the slot's text; nothing without copy-to units. Every line of
 // the units is set at full width, also where they go in front of a condensed printing line. With
 // `CopyToRule::Drawn` a thin line is drawn between the two across the type area, for a printing block
@@ -61,22 +44,23 @@ SlotRow copyToInto(int paragraph);
 // A line of no length, as one host's template asks for after the printing line.
 SlotRow zeroLengthLine();
 // "主题词：" + the words, the paragraph that holds them in the title font and the label in 黑体: behind the
-// slot, at the start of the next paragraph (`NextParagraph`); into the slot (`IntoSlot`); or the words
-// alone behind the template's own label, at the end of the slot, the last paragraph of its table cell
-// (`BehindLabel`).
+// slot, at the start of the next paragraph (`NextParagraph`; the slot's role is `Subject`); into the slot
+// (`IntoSlot`); or the words alone behind the template's own label, at the end of the slot, the last
+// paragraph of its table cell (`BehindLabel`). In the last two the slot holds the label: `SubjectLabel`.
 enum class SubjectPlacement { NextParagraph, IntoSlot, BehindLabel };
 SlotRow subjectLine(int paragraph, LabelOffsets label,
                     SubjectPlacement placement = SubjectPlacement::NextParagraph);
 // The note "（…）" above the slot; nothing without a note.
 SlotRow noteLine(int paragraph);
-// The signing date (FormatDateLine); `bodyFontFirst` sets the body font on the slot first in
-// administrative style. In party style the date stands under the authority (the model), under the
-// authority and the second authority's placeholder (two authorities), or alone. `BracketsCentred` puts
-// the date between full-width brackets on a centred line.
+// The signing date (FormatDateLine); `DateFont::BodyInAdministrativeStyle` sets the body font on the slot
+// first in administrative style, as one word processor's copy does. In party style the date stands under
+// the authority (the model), under the authority and the second authority's placeholder (two
+// authorities), or alone. `BracketsCentred` puts the date between full-width brackets on a centred line.
+enum class DateFont { AsTemplate, BodyInAdministrativeStyle };
 enum class PartyDateLead { Authority, TwoAuthorities, None };
 enum class DateFrame { Plain, BracketsCentred };
-SlotRow dateLine(int paragraph, bool bodyFontFirst = false, PartyDateLead lead = PartyDateLead::Authority,
-                 DateFrame frame = DateFrame::Plain);
+SlotRow dateLine(int paragraph, DateFont font = DateFont::AsTemplate,
+                 PartyDateLead lead = PartyDateLead::Authority, DateFrame frame = DateFrame::Plain);
 // InsertAttachmentBlock, with or without the blank line in front of a list of several. The hanging
 // indent that aligns the names goes on the slot paragraph before the lines are put in front of it
 // (`AttachmentIndent::Slot`), or on the attachment lines alone once they stand (`Lines`), for a slot
@@ -88,8 +72,8 @@ SlotRow attachmentBlock(int paragraph, AttachmentListLead lead = AttachmentListL
 // runs into the slot paragraph itself, with `BodyEnd::TwoBlankLines` two empty paragraphs follow it.
 enum class BodyEnd { OwnParagraph, IntoSlot, TwoBlankLines };
 SlotRow bodyText(int paragraph, BodyEnd end = BodyEnd::OwnParagraph);
-// Empty paragraphs in front of the slot (one unless said), always.
-SlotRow blankLine(int paragraph, int count = 1);
+// Empty paragraphs in front of the slot (one unless said), always; the slot's role is the caller's.
+SlotRow blankLine(ParagraphSlot slot, int count = 1);
 // The main recipients followed by "：", after a blank line of their own or in the template's line.
 enum class RecipientsLead { BlankLine, None };
 SlotRow recipientsLine(int paragraph, RecipientsLead lead = RecipientsLead::BlankLine);

@@ -11,7 +11,6 @@ namespace composer::slot {
 // The authority's name and, on a line of its own under it, the date (FormatDateAlone) in front of the
 // slot's text. With `DateFont::BodyInAdministrativeStyle` the date line is then set in the body font in
 // administrative style, as one word processor's copy does.
-enum class DateFont { AsTemplate, BodyInAdministrativeStyle };
 SlotRow authorityAndDate(int paragraph, DateFont font = DateFont::AsTemplate);
 // The shape's text becomes the value, an empty one included.
 SlotRow shapeText(int shape, ValueText text);

@@ -150,10 +150,13 @@ void TForm1::OpenBlankTemplate(BlankPage page, const AuthorityProfile& profile) 
     {
         MinimisedWhile minimised(*this);
         openBlankDocument(page, profile, *this);
-        // Minimised once more and then restored, the chooser comes back in front.
+        // Minimised once more and then restored, the chooser comes back.
         setWindowState(ui::WindowState::Minimised);
     }
-    reportUnopenedDocuments();
+    // Behind the word processor, which shows the blank document: the word processor may show its window
+    // before or after the chooser is back. A document that nothing shows is named in a message instead.
+    if (!reportUnopenedDocuments())
+        sendToBack();
 }
 
 } // namespace composer

@@ -53,7 +53,8 @@ public:
     template <class T> void OpenForm();
 
     // A blank document from the page's template with the profile's margins and body style. An error
-    // goes to the exception dialog; the chooser is restored in any case.
+    // goes to the exception dialog; the chooser is restored in any case, behind the word processor when
+    // that shows the document.
     void OpenBlankTemplate(BlankPage page, const AuthorityProfile& profile);
 
 private:

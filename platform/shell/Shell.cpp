@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <pwd.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <time.h>
@@ -74,6 +75,14 @@ std::string GetSpecialFolderPath(int folderId) {
     if (home.empty())
         return {};
     return home + "/.local/share";
+}
+
+std::string homeFolder() {
+    std::string home = environmentValue("HOME");
+    if (!home.empty())
+        return home;
+    const passwd* user = getpwuid(getuid());
+    return user && user->pw_dir ? std::string(user->pw_dir) : std::string();
 }
 
 bool createFolderWithParents(const std::string& path) {

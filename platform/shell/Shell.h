@@ -13,6 +13,9 @@ std::string GetSpecialFolderPath(int folderId);
 
 constexpr int ApplicationDataFolder = 26;
 
+// The user's home folder: $HOME, else the one the user database names; empty when neither does.
+std::string homeFolder();
+
 // Creates the folder together with every missing parent. Returns true when the folder exists afterwards.
 bool createFolderWithParents(const std::string& path);
 

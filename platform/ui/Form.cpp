@@ -104,6 +104,12 @@ void Form::setVisible(bool visible) {
     Control::setVisible(visible);
 }
 
+void Form::sendToBack() {
+    // Below every stamp given so far, so that no form counts as being under this one.
+    m_showStamp = -Application::current().nextShowStamp();
+    changed(Property::ZOrder);
+}
+
 void Form::close() {
     if (m_modal) {
         setModalResult(ModalResult::Cancel);

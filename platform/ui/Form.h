@@ -82,6 +82,9 @@ public:
 
     // Order in which visible forms came up; the largest is on top.
     long showStamp() const { return m_showStamp; }
+    // Puts the form's window behind every other window, of this program and of others, without hiding
+    // or minimising it.
+    void sendToBack();
 
     // Creation steps that createForm takes: the owner keeps the form; then its windows are made and
     // OnCreate runs (an exception there is reported and creation goes on).

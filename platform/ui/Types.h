@@ -57,6 +57,8 @@ enum class Property {
     Picture,
     Timer,
     WindowState,
+    // A form went behind every other window (Form::sendToBack).
+    ZOrder,
     ModalResult,
     FormStyle,
 };

@@ -8,6 +8,7 @@
 #include "platform/wordproc/PackageNames.h"
 #include "platform/wordproc/Relationships.h"
 #include "platform/wordproc/TemplateShapes.h"
+#include "platform/wordproc/TemplateSlotMarks.h"
 #include "platform/wordproc/Xml.h"
 
 #include <algorithm>
@@ -80,10 +81,10 @@ void checkReferences(const std::string& documentXml, const Relationships& relati
 
 } // namespace
 
-std::string buildTemplate(const TemplateSource& source) {
+BuiltTemplate buildTemplate(const TemplateSource& source) {
     fs::path documentPath(source.documentFile);
     std::string what = source.documentFile;
-    std::string documentXml = expandTemplateDocument(readSource(documentPath), what);
+    ExpandedDocument document = expandTemplateDocument(readSource(documentPath), what);
 
     std::map<std::string, fs::path> parts = xmlFilesIn(source.commonFolder);
     fs::path own = documentPath;
@@ -111,18 +112,18 @@ std::string buildTemplate(const TemplateSource& source) {
         documentRelationships.add(kind.relationship, name, stem);
         wordParts.emplace_back("word/" + name, xml::serialize(check));
     }
-    checkReferences(documentXml, documentRelationships, what);
+    checkReferences(document.xml, documentRelationships, what);
 
     package.setPart(names::ContentTypesPart, types.toXml());
     package.setPart(names::PackageRelationshipsPart, packageRelationships.toXml());
-    package.setPart("word/document.xml", std::move(documentXml));
+    package.setPart("word/document.xml", std::move(document.xml));
     package.setPart(Relationships::partFor("word/document.xml"), documentRelationships.toXml());
     for (auto& [name, bytes] : wordParts)
         package.setPart(name, std::move(bytes));
-    return package.toBytes(Compression::Small);
+    return {package.toBytes(Compression::Small), std::move(document.slots)};
 }
 
-std::string expandTemplateDocument(const std::string& xmlText, const std::string& what) {
+ExpandedDocument expandTemplateDocument(const std::string& xmlText, const std::string& what) {
     pugi::xml_document document;
     pugi::xml_parse_result result =
         document.load_buffer(xmlText.data(), xmlText.size(), pugi::parse_default | pugi::parse_ws_pcdata);
@@ -135,9 +136,10 @@ std::string expandTemplateDocument(const std::string& xmlText, const std::string
     dropLayoutWhitespace(root);
     expandShortFormShapes(root, what);
     numberDrawings(root, what);
+    SlotTable slots = takeSlotMarks(root, what);
     root.remove_attribute("xmlns:t");
     declareDrawingNamespaces(root);
-    return xml::serialize(document);
+    return {xml::serialize(document), std::move(slots)};
 }
 
 } // namespace wordproc

@@ -4,6 +4,8 @@
 // all templates share. The result is the same bytes on every build. templates/README.md describes the
 // source format.
 
+#include "platform/wordproc/TemplateSlots.h"
+
 #include <string>
 
 namespace wordproc {
@@ -15,10 +17,20 @@ struct TemplateSource {
     std::string documentFile;
 };
 
-// The package's bytes. Throws Error naming the source file and the fault.
-std::string buildTemplate(const TemplateSource& source);
+struct BuiltTemplate {
+    std::string package; // the package's bytes
+    SlotTable slots;     // the paragraphs its source marks as slots
+};
 
-// The document part with its short-form shapes expanded, as it goes into the package.
-std::string expandTemplateDocument(const std::string& xmlText, const std::string& what);
+// Throws Error naming the source file and the fault.
+BuiltTemplate buildTemplate(const TemplateSource& source);
+
+// The document part with its short-form shapes expanded and its slot marks taken out, as it goes into
+// the package, and the slots the marks named.
+struct ExpandedDocument {
+    std::string xml;
+    SlotTable slots;
+};
+ExpandedDocument expandTemplateDocument(const std::string& xmlText, const std::string& what);
 
 } // namespace wordproc

@@ -1,4 +1,5 @@
-// dqx-pack: builds one template package from its sources, for the build.
+// dqx-pack: builds one template package from its sources, for the build, and writes its slot table
+// beside it (OUTPUT.slots).
 //   dqx-pack COMMON_FOLDER SOURCE.xml OUTPUT
 #include "platform/text/TextFile.h"
 #include "platform/wordproc/Error.h"
@@ -12,8 +13,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        std::string bytes = wordproc::buildTemplate({argv[1], argv[2]});
-        text::writeBinaryFileAtomically(argv[3], bytes);
+        wordproc::BuiltTemplate built = wordproc::buildTemplate({argv[1], argv[2]});
+        text::writeBinaryFileAtomically(argv[3], built.package);
+        text::writeBinaryFileAtomically(std::string(argv[3]) + ".slots",
+                                        wordproc::slotTableText(built.slots));
     } catch (const wordproc::Error& error) {
         std::cerr << "dqx-pack: " << error.what() << '\n';
         return 1;

@@ -1,5 +1,5 @@
-// The buttons that start programs: the composer by its path, the help pages in the browser; a program
-// that cannot be started shows nothing.
+// The buttons that start programs: the composer by its path, the help pages in the help viewer; a
+// program that cannot be started shows nothing.
 #include "tests/addin/AddInFixture.h"
 
 namespace {
@@ -15,12 +15,12 @@ TEST_P(LaunchTest, TheComposerStartsByItsPathAsTheOnlyArgument) {
     EXPECT_EQ(started, std::vector<Argv>{{DQX_PROGRAM_PATH}});
 }
 
-TEST_P(LaunchTest, TheHelpPagesOfTheInstallationOpenOnTheDesktop) {
+TEST_P(LaunchTest, TheHelpPagesOfTheInstallationOpenInTheHelpViewer) {
     connect();
     click("帮助手册");
     click("相关知识");
-    EXPECT_EQ(started, (std::vector<Argv>{{"xdg-open", DQX_INSTALL_FOLDER "/help.html"},
-                                          {"xdg-open", DQX_INSTALL_FOLDER "/dqx.html"}}));
+    EXPECT_EQ(started, (std::vector<Argv>{{"dqxhelp", DQX_INSTALL_FOLDER "/help.html"},
+                                          {"dqxhelp", DQX_INSTALL_FOLDER "/dqx.html"}}));
 }
 
 TEST_P(LaunchTest, AProgramThatCannotBeStartedEndsTheCommandSilently) {
@@ -28,9 +28,7 @@ TEST_P(LaunchTest, AProgramThatCannotBeStartedEndsTheCommandSilently) {
     connect();
     click("运行Brevaro");
     click("帮助手册");
-    EXPECT_EQ(started, (std::vector<Argv>{{DQX_PROGRAM_PATH},
-                                          {"xdg-open", DQX_INSTALL_FOLDER "/help.html"},
-                                          {"libreoffice", "--writer", DQX_INSTALL_FOLDER "/help.html"}}));
+    EXPECT_EQ(started, (std::vector<Argv>{{DQX_PROGRAM_PATH}, {"dqxhelp", DQX_INSTALL_FOLDER "/help.html"}}));
     EXPECT_TRUE(messages.empty());
 }
 

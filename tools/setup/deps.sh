@@ -12,8 +12,8 @@ packages=(
     libxml2-utils unzip zip poppler-utils
     # The word processor that finished documents open in, registered as the desktop's handler for
     # them; it converts without a window too. Its no-window build would exclude it, so both commands
-    # install this one.
-    libreoffice-writer xdg-utils desktop-file-utils
+    # install this one, with its Chinese interface (shown under a Chinese locale).
+    libreoffice-writer libreoffice-l10n-zh-cn xdg-utils desktop-file-utils
     "$@"
 )
 

@@ -3,18 +3,18 @@
 #
 #     bash tools/setup/fuzz.sh MINUTES [TARGET...]
 #
-# TARGET is fuzz_settings, fuzz_lists, fuzz_registry, fuzz_template or fuzz_text (all by default). The
-# targets are built with clang, AddressSanitizer and UndefinedBehaviorSanitizer into build-fuzz/ (or
-# $BUILD_DIR). Inputs that reach new code are kept in <build>/fuzz-corpus/<target>; an input that crashes
-# or breaks a check is left in <build>/fuzz-findings/, and belongs in tests/fuzz/corpus/<target> once the
-# fault is mended, so that ctest replays it ever after.
+# TARGET is fuzz_settings, fuzz_lists, fuzz_registry, fuzz_template, fuzz_slot_table or fuzz_text (all by
+# default). The targets are built with clang, AddressSanitizer and UndefinedBehaviorSanitizer into
+# build-fuzz/ (or $BUILD_DIR). Inputs that reach new code are kept in <build>/fuzz-corpus/<target>; an input
+# that crashes or breaks a check is left in <build>/fuzz-findings/, and belongs in
+# tests/fuzz/corpus/<target> once the fault is mended, so that ctest replays it ever after.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 top=$(cd "$here/../.." && pwd)
 minutes=${1:?usage: fuzz.sh MINUTES [TARGET...]}
 shift
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(fuzz_settings fuzz_lists fuzz_registry fuzz_template fuzz_text)
+[ ${#targets[@]} -gt 0 ] || targets=(fuzz_settings fuzz_lists fuzz_registry fuzz_template fuzz_slot_table fuzz_text)
 
 "$here/deps.sh" clang libclang-rt-14-dev
 build=${BUILD_DIR:-$top/build-fuzz}

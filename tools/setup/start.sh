@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and installs the composer, puts its font rules in place (fonts.sh),
-# seeds the user's data folder with the template set and pick lists, and starts the composer (under Xvfb
-# when there is no display).
+# Installs what is missing, builds and installs the composer with its help viewer, puts its font rules
+# and LibreOffice's defaults in place (fonts.sh, office.sh), seeds the user's data folder with the
+# template set and pick lists, and starts the composer (under Xvfb when there is no display).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 top=$(cd "$here/../.." && pwd)
@@ -14,6 +14,8 @@ BUILD_DIR="$top/build-release" "$here/build.sh" -DCMAKE_BUILD_TYPE=Release -DDQX
 cmake --install "$top/build-release" >/dev/null
 # The documents' typefaces, for this user (or everyone, as root), resolved by the installed rules.
 "$here/fonts.sh" "$prefix/share/dqx/fontconfig/50-dqx-template-fonts.conf" >/dev/null
+# LibreOffice opens a new user's first document without its "Tip of the day".
+"$here/office.sh"
 
 if [ ! -x "$prefix/bin/dqx" ]; then
     echo "The composer is not built yet; nothing to start."

@@ -105,6 +105,9 @@ void FormPeer::update(ui::Property property) {
     case ui::Property::WindowState:
         applyWindowState();
         break;
+    case ui::Property::ZOrder:
+        window().lower();
+        break;
     case ui::Property::ModalResult:
         if (m_form.isModal() && m_form.modalDone() && window().isVisible())
             window().done(0);

@@ -25,6 +25,15 @@ bool installQtTranslations(QTranslator& translator, const QLocale& locale) {
     return QCoreApplication::installTranslator(&translator);
 }
 
+QLocale chineseLocale() {
+    return QLocale(QLocale::Chinese, QLocale::SimplifiedChineseScript, QLocale::China);
+}
+
+bool speakChinese(QTranslator& translator) {
+    QLocale::setDefault(chineseLocale());
+    return installQtTranslations(translator, chineseLocale());
+}
+
 QString chineseSansSerifFamily() {
     Pattern wanted(FcNameParse(reinterpret_cast<const FcChar8*>("sans-serif:lang=zh-cn")));
     if (!wanted)

@@ -41,7 +41,7 @@ class QtBackend : public ui::Backend {
 public:
     QtBackend(int& argc, char** argv) : m_app(argc, argv) {
         QApplication::setQuitOnLastWindowClosed(false);
-        installQtTranslations(m_translations, QLocale::system());
+        speakChinese(m_translations);
         useChineseInterfaceFont();
     }
 

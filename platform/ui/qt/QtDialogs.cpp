@@ -2,12 +2,17 @@
 
 #include "platform/ui/qt/QtPeer.h"
 
+#include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QInputDialog>
+#include <QLayout>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <algorithm>
 #include <map>
 
 namespace ui::qt {
@@ -42,6 +47,12 @@ QMessageBox::Icon iconOf(ui::MessageIcon icon) {
 
 } // namespace
 
+int widthForCaption(const QString& caption) {
+    // The title bar's font is the window manager's; a bold one is up to a quarter wider than ours.
+    const int text = QFontMetrics(QApplication::font()).horizontalAdvance(caption);
+    return text + text / 4 + TitleBarButtonsWidth;
+}
+
 ui::ModalResult showMessageBox(const ui::MessageRequest& request) {
     QMessageBox box(iconOf(request.icon), toQt(request.caption), toQt(request.text));
     const auto results = ui::buttonsOf(request.buttons);
@@ -65,6 +76,13 @@ std::optional<std::string> showInputBox(const ui::InputRequest& request) {
     dialog.setWindowTitle(toQt(request.caption));
     dialog.setLabelText(toQt(request.prompt));
     dialog.setTextValue(toQt(request.value));
+    // An input box is as wide as its prompt, and the window system cuts a longer caption short, though
+    // a caption may carry an example ("添加发文机关（如XX市人民政府）"). The dialog's layout sets its minimum
+    // size from its fields, so the answer field is widened.
+    if (auto* field = dialog.findChild<QLineEdit*>()) {
+        const QMargins margins = dialog.layout() ? dialog.layout()->contentsMargins() : QMargins();
+        field->setMinimumWidth(widthForCaption(dialog.windowTitle()) - margins.left() - margins.right());
+    }
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return fromQt(dialog.textValue());

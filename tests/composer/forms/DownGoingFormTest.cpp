@@ -2,6 +2,7 @@
 // run around the slot map (host choice, template choice, placeholders, serial memory, failures).
 
 #include "composer/forms/TForm2.h"
+#include "composer/windows/TForm18.h"
 #include "platform/shell/DesktopOpener.h"
 #include "tests/composer/forms/OutputFormFixture.h"
 
@@ -71,7 +72,7 @@ TEST_F(DownGoingForm, TabLeavesTheMemosAndTheBodyTakesPastedTextAsItIs) {
     EXPECT_EQ(form.Memo2.text(), "甲乙\t第一段\r\n第二段");
 }
 
-TEST_F(DownGoingForm, HelpAndUpdatePagesGoToTheDesktopOrTheUserLearnsWhereTheyAre) {
+TEST_F(DownGoingForm, HelpGoesToTheHelpViewerTheUpdatePageToTheDesktopOrTheUserLearnsWhereTheyAre) {
     std::vector<std::string> asked;
     bool starts = true;
     shell::setProgramStarter([&](const std::vector<std::string>& argv) {
@@ -81,7 +82,7 @@ TEST_F(DownGoingForm, HelpAndUpdatePagesGoToTheDesktopOrTheUserLearnsWhereTheyAr
     TForm2& form = open();
     const std::string help = paths().InstallFolder + "/help.html";
     user([&] { form.Button1.click(); });
-    EXPECT_EQ(asked, std::vector<std::string>{"xdg-open " + help});
+    EXPECT_EQ(asked, std::vector<std::string>{"dqxhelp " + help});
     EXPECT_TRUE(messages.empty());
 
     starts = false;
@@ -92,7 +93,26 @@ TEST_F(DownGoingForm, HelpAndUpdatePagesGoToTheDesktopOrTheUserLearnsWhereTheyAr
               (std::vector<std::string>{
                   "Test program: 无法启动打开帮助文档的程序，帮助文档位于：\n" + help,
                   "Test program: 无法启动打开网页的程序，网页地址是：\nhttps://brevaro.example.org/update"}));
-    EXPECT_EQ(asked.size(), 5u) << "the desktop's handler, then LibreOffice, for each";
+    EXPECT_EQ(asked.size(), 4u) << "the help viewer alone; the desktop's handler, then LibreOffice";
+    EXPECT_EQ(asked[1], "dqxhelp " + help) << "help never goes to the word processor";
+}
+
+// The editor changes the list, not the field: what the clerk typed or picked stays, in the list or not.
+TEST_F(DownGoingForm, TheAbbreviationEditorKeepsTheTypedAbbreviation) {
+    TForm2& form = open();
+    for (const char* typed : {"某府", "国办发", ""}) {
+        form.ComboBox1.userSetText(typed);
+        form.Edit4.setText("8");
+        then([](ui::Form& editor) {
+            dynamic_cast<TForm18&>(editor).Memo1.userSetText("某府\n某局");
+            editor.pressDefaultButton();
+        });
+        user([&] { form.Button6.click(); });
+        EXPECT_EQ(form.ComboBox1.items(), (std::vector<std::string>{"某府", "某局"}));
+        EXPECT_EQ(form.ComboBox1.text(), typed);
+        EXPECT_EQ(form.ComboBox1.itemIndex(), std::string(typed) == "某府" ? 0 : -1) << typed;
+        EXPECT_EQ(form.Edit4.text(), "8") << "no new serial suggested";
+    }
 }
 
 TEST_F(DownGoingForm, PickingAnAbbreviationSuggestsTheNextSerial) {

@@ -186,6 +186,8 @@ TEST_F(NumberPartForm, ThePickersFillTheUnitsAndCopyToFieldsInTheirRoles) {
 
 TEST_F(NumberPartForm, TheNumberPartEditorReloadsBothListsOnOkOnly) {
     TForm4& form = open<TForm4>();
+    form.ComboBox1.userSetText("内参");
+    form.ComboBox2.userSetText("期");
     then([](ui::Form& editor) {
         auto& lists = dynamic_cast<TForm19&>(editor);
         EXPECT_EQ(lists.Memo1.text(), "第\r\n内参");
@@ -196,6 +198,8 @@ TEST_F(NumberPartForm, TheNumberPartEditorReloadsBothListsOnOkOnly) {
     user([&] { form.Button2.click(); });
     EXPECT_EQ(form.ComboBox1.items(), (Items{"第", "专报"}));
     EXPECT_EQ(form.ComboBox2.items(), (Items{"号"}));
+    EXPECT_EQ(form.ComboBox1.text(), "内参") << "the typed parts stay, though the lists lost them";
+    EXPECT_EQ(form.ComboBox2.text(), "期");
 
     then([](ui::Form& editor) {
         dynamic_cast<TForm19&>(editor).Memo1.userSetText("丢弃");

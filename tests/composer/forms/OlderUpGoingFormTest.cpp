@@ -220,17 +220,18 @@ TEST_F(OlderUpGoingForm, AWordThatCannotBeStartedIsReportedAndTheFormStays) {
     EXPECT_FALSE(host.released);
 }
 
-TEST_F(OlderUpGoingForm, HelpAndTheProductsSiteGoToTheDesktop) {
+TEST_F(OlderUpGoingForm, HelpGoesToTheHelpViewerAndTheProductsSiteToTheDesktop) {
     std::vector<std::string> asked;
     shell::setProgramStarter([&](const std::vector<std::string>& argv) {
-        asked.push_back(argv.back());
+        asked.push_back(argv.front() + " " + argv.back());
         return true;
     });
     TForm17& form = open(1);
     user([&] { form.Button2.click(); });
     user([&] { form.Button4.click(); });
     shell::setProgramStarter({});
-    EXPECT_EQ(asked, (Items{paths().InstallFolder + "/help.html", "https://brevaro.example.org/update"}));
+    EXPECT_EQ(asked, (Items{"dqxhelp " + paths().InstallFolder + "/help.html",
+                            "xdg-open https://brevaro.example.org/update"}));
 }
 
 // The hidden choices stay hidden; checked all the same, each opens this form with its variant.

@@ -71,7 +71,7 @@ Log joinedLog(Log head, const Log& tail) {
 } // namespace
 
 TEST_F(TelegramSlotMap, TheCheckBoxChoosesTheTemplateAndNamesTheFixedItemsInEachHostsOrder) {
-    const OutputPlan& named = TForm15::outputPlan(true);
+    const OutputPlan& named = TForm15::outputPlan(TForm15::FixedItems::Named);
     EXPECT_EQ(named.wordTemplate, "dqx9.dqx");
     EXPECT_EQ(named.wpsTemplate, "dqx9.dqx");
     OutputValues v = telegram(DocumentStyle::Administrative);
@@ -83,7 +83,7 @@ TEST_F(TelegramSlotMap, TheCheckBoxChoosesTheTemplateAndNamesTheFixedItemsInEach
     EXPECT_EQ(Log(wps.end() - 6, wps.end()),
               joinedLog({"shape 7 name DB1", "shape 8 name DB2", "shape 1 name DB3"}, HeaderFields));
 
-    const OutputPlan& plain = TForm15::outputPlan(false);
+    const OutputPlan& plain = TForm15::outputPlan(TForm15::FixedItems::Plain);
     EXPECT_EQ(plain.wordTemplate, "dqx9b.dqx");
     EXPECT_EQ(plain.wpsTemplate, "dqx9b.dqx");
     EXPECT_EQ(run(plain.wordRows, v), joinedLog(WordAdministrativeHead, HeaderFields)) << "no DB name";
@@ -94,8 +94,9 @@ TEST_F(TelegramSlotMap, TheCheckBoxChoosesTheTemplateAndNamesTheFixedItemsInEach
 TEST_F(TelegramSlotMap, EachHostWritesTheDepartmentIntoTheDepartmentsBoxByItsOwnNumber) {
     // Word counts the department's box last (by its anchor), WPS first (it is stacked at the bottom).
     OutputValues v = telegram(DocumentStyle::Party);
-    for (bool hideFixedItems : {true, false}) {
-        const OutputPlan& plan = TForm15::outputPlan(hideFixedItems);
+    for (TForm15::FixedItems fixedItems : {TForm15::FixedItems::Named, TForm15::FixedItems::Plain}) {
+        const OutputPlan& plan = TForm15::outputPlan(fixedItems);
+        bool hideFixedItems = fixedItems == TForm15::FixedItems::Named;
         Log word = run(plan.wordRows, v);
         Log wps = run(plan.wpsRows, v);
         auto count = [](const Log& log, const std::string& line) {
@@ -112,7 +113,8 @@ TEST_F(TelegramSlotMap, WithoutALevelTheTitleBoxAndTheLevelCellsStayAsTheTemplat
     v.level.clear();
     Log expected = WordAdministrativeHead;
     expected.resize(expected.size() - 3);
-    EXPECT_EQ(run(TForm15::outputPlan(false).wordRows, v), joinedLog(expected, HeaderFields));
+    EXPECT_EQ(run(TForm15::outputPlan(TForm15::FixedItems::Plain).wordRows, v),
+              joinedLog(expected, HeaderFields));
 }
 
 TEST_F(TelegramSlotMap, TheClosingLinesFollowTheStyleAndOneHostSetsTheDateInTheBodyFont) {
@@ -124,7 +126,7 @@ TEST_F(TelegramSlotMap, TheClosingLinesFollowTheStyleAndOneHostSetsTheDateInTheB
         Log log = run(rows, v);
         return Log(log.begin(), log.begin() + 2);
     };
-    const OutputPlan& plan = TForm15::outputPlan(false);
+    const OutputPlan& plan = TForm15::outputPlan(TForm15::FixedItems::Plain);
     const std::string body = "before 30 第一段|第二段|||";
     EXPECT_EQ(firstTwo(plan.wordRows, admin), (Log{"before 31 某某市人民政府|二○二六年三月十二日", body}));
     EXPECT_EQ(firstTwo(plan.wpsRows, admin),
@@ -138,7 +140,7 @@ TEST_F(TelegramSlotMap, EmptyFieldsWriteNothingButTheDepartmentBoxIsAlwaysSet) {
     v.abbreviation = v.serial = v.leftPart = v.partSerial = v.rightPart = "";
     v.copyTo = v.urgency = v.sendingDepartment = "";
     v.signers = {""};
-    EXPECT_EQ(run(TForm15::outputPlan(false).wordRows, v),
+    EXPECT_EQ(run(TForm15::outputPlan(TForm15::FixedItems::Plain).wordRows, v),
               (Log{"before 31 某某市人民政府|二○二六年三月十二日", "before 30 第一段|第二段|||",
                    "before 29 各区县人民政府：", "before 27 关于做好冬季安全生产工作的通知",
                    "font 27 name=标准公文_小标宋 size=22", "before 15 2026", "shape 2 name WJBT",

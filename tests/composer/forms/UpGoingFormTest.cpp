@@ -164,6 +164,8 @@ TEST_F(UpGoingForm, TheSignerEditorReloadsEverySignerCombo) {
     user([&] { form.Button5.click(); });
     for (ui::ComboBox* signer : signers(form))
         EXPECT_EQ(signer->items(), (Items{"王小明", "李华", "赵强"})) << signer->name();
+    EXPECT_EQ(form.qfbox2.text(), "李华") << "the combos keep their names";
+    EXPECT_EQ(form.qfbox.text(), "");
 
     then([&](ui::Form& editor) {
         auto& list = dynamic_cast<TForm20&>(editor);

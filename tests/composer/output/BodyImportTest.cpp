@@ -71,6 +71,23 @@ TEST_F(BodyImport, DocumentParagraphsAreTrimmedAndLoseLeadingFullWidthBlanks) {
     EXPECT_EQ(form.Edit15.text(), path);
 }
 
+TEST_F(BodyImport, TheDialogOpensAtHomeThenWhereTheLastImportCameFrom) {
+    forgetImportFolder();
+    TempFolder home;
+    testsupport::ScopedEnvironment homeVariable("HOME", home.path().string());
+    importFile(std::nullopt);
+    EXPECT_EQ(form.OpenDialog1.initialDir(), home.path().string()) << "not the folder we were started in";
+    importFile(dir.write("来文/a.txt", "正文\n"));
+    importFile(std::nullopt);
+    EXPECT_EQ(form.OpenDialog1.initialDir(), dir.file("来文"));
+    // Another form's dialog of the same run opens there too.
+    ImportForm& other = ui::createForm<ImportForm>(nullptr);
+    headless->queueOpenAnswer(std::nullopt);
+    user([&] { ImportBodyText(other.OpenDialog1, other.Edit15, other.Memo2); });
+    EXPECT_EQ(other.OpenDialog1.initialDir(), dir.file("来文"));
+    forgetImportFolder();
+}
+
 TEST_F(BodyImport, ACancelledDialogChangesNothing) {
     form.Memo2.setText("正文");
     form.Edit15.setText("earlier.txt");

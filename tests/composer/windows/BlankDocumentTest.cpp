@@ -111,6 +111,8 @@ TEST_F(BlankDocumentTest, ABlankDocumentThatNothingShowsIsNamedToTheUser) {
     shell::setProgramStarter([](const std::vector<std::string>&) { return false; });
     wordproc::setHandOffOpening(wordproc::HandOffOpening::Desktop);
     watchUnopenedDocuments();
+    chooser.show();
+    const long shown = chooser.showStamp();
     chooser.RadioButton10.userClick();
     user([&] { chooser.Button1.userClick(); });
     app->processMessages();
@@ -120,4 +122,16 @@ TEST_F(BlankDocumentTest, ABlankDocumentThatNothingShowsIsNamedToTheUser) {
     EXPECT_EQ(messages, std::vector<std::string>{"Test program: 无法启动文字处理程序，文档已保存在：\n" +
                                                  recorder.onlyDraft()});
     EXPECT_EQ(chooser.windowState(), ui::WindowState::Normal);
+    EXPECT_EQ(chooser.showStamp(), shown) << "in front, with the message";
+}
+
+// The chooser is back, but behind every window that was up: the word processor shows the document.
+TEST_F(BlankDocumentTest, TheChooserComesBackBehindTheWordProcessor) {
+    TForm1& other = ui::createForm<TForm1>(nullptr);
+    other.show();
+    chooser.show();
+    ASSERT_GT(chooser.showStamp(), other.showStamp());
+    make(chooser.RadioButton22);
+    EXPECT_LT(chooser.showStamp(), other.showStamp());
+    EXPECT_TRUE(chooser.visible());
 }

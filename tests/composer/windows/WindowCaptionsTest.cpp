@@ -1,11 +1,15 @@
 // The chooser, the settings window and the document forms of every layout on real windows with the interface
 // font: every caption fits its control and keeps clear of the frame around it.
 #include "composer/core/ProcessPaths.h"
+#include "composer/forms/TForm11.h"
 #include "composer/forms/TForm12.h"
 #include "composer/forms/TForm13.h"
+#include "composer/forms/TForm14.h"
 #include "composer/forms/TForm15.h"
+#include "composer/forms/TForm16.h"
 #include "composer/forms/TForm17.h"
 #include "composer/forms/TForm2.h"
+#include "composer/forms/TForm4.h"
 #include "composer/forms/TForm5.h"
 #include "composer/forms/TForm7.h"
 #include "composer/forms/TForm8.h"
@@ -15,6 +19,9 @@
 #include "platform/ui/qt/LayoutCheck.h"
 #include "platform/ui/qt/QtBackend.h"
 #include "tests/support/TempFolder.h"
+
+#include <array>
+#include <initializer_list>
 
 #include <gtest/gtest.h>
 
@@ -65,16 +72,28 @@ TEST_F(WindowCaptions, NoCaptionIsCutOffOrTouchesItsFrame) {
 }
 
 TEST_F(WindowCaptions, TheMarkCaptionsStandOverTheirOwnCombos) {
-    TForm2& form = app.createForm<TForm2>();
-    EXPECT_EQ(form.GroupBox2.caption(), "");
-    const std::pair<const char*, const ui::Control*> columns[] = {
-        {"密级", &form.ComboBox13}, {"保密期限", &form.ComboBox14}, {"紧急程度", &form.ComboBox15}};
-    for (const auto& [caption, combo] : columns) {
-        const auto* label = dynamic_cast<const ui::Label*>(form.findComponent(combo->name() + "Caption"));
-        ASSERT_NE(label, nullptr) << caption;
-        EXPECT_EQ(label->caption(), caption);
-        EXPECT_EQ(label->parent(), &form.GroupBox2);
-        EXPECT_EQ(label->bounds().left, combo->bounds().left) << caption;
-        EXPECT_LT(label->bounds().top, combo->bounds().top) << caption;
-    }
+    const auto check = [](const ui::GroupBox& frame, std::array<const ui::ComboBox*, 3> combos) {
+        EXPECT_EQ(frame.caption(), "") << frame.form().className();
+        const char* const captions[] = {"密级", "保密期限", "紧急程度"};
+        for (std::size_t i = 0; i < combos.size(); ++i) {
+            const auto* label =
+                dynamic_cast<const ui::Label*>(frame.form().findComponent(combos[i]->name() + "Caption"));
+            ASSERT_NE(label, nullptr) << frame.form().className() << " " << captions[i];
+            EXPECT_EQ(label->caption(), captions[i]);
+            EXPECT_EQ(label->parent(), &frame);
+            EXPECT_EQ(label->bounds().left, combos[i]->bounds().left) << captions[i];
+            EXPECT_LT(label->bounds().top, combos[i]->bounds().top) << captions[i];
+        }
+        EXPECT_EQ(ui::qt::crampedCaptions(frame.form()), Problems{}) << frame.form().className();
+    };
+    TForm2& downGoing = app.createForm<TForm2>();
+    check(downGoing.GroupBox2, {&downGoing.ComboBox13, &downGoing.ComboBox14, &downGoing.ComboBox15});
+    // The minutes and the briefing, the approval slip and the incoming slip.
+    for (NumberPartLayout* form : std::initializer_list<NumberPartLayout*>{
+             &ui::createForm<TForm4>(&downGoing), &ui::createForm<TForm11>(&downGoing)})
+        check(form->GroupBox14, {&form->ComboBox13, &form->ComboBox14, &form->ComboBox15});
+    TForm14& approval = ui::createForm<TForm14>(&downGoing);
+    check(approval.GroupBox14, {&approval.ComboBox13, &approval.ComboBox14, &approval.ComboBox15});
+    TForm16& incoming = ui::createForm<TForm16>(&downGoing);
+    check(incoming.GroupBox3, {&incoming.ComboBox13, &incoming.ComboBox14, &incoming.ComboBox15});
 }

@@ -57,7 +57,7 @@ std::string buildTestTemplate(const std::string& folder, const std::string& name
                               const std::string& fileName) {
     std::string path = folder + "/" + fileName;
     std::string source = std::string(DQX_TEST_DATA) + "/wordproc/" + name + ".xml";
-    text::writeBinaryFileAtomically(path, wordproc::buildTemplate({commonFolder(), source}));
+    text::writeBinaryFileAtomically(path, wordproc::buildTemplate({commonFolder(), source}).package);
     return path;
 }
 
