@@ -15,31 +15,32 @@ constexpr const char* MenuBar = "Menu Bar";
 constexpr const char* MenuBarFoundAgain = "Menu bar";
 constexpr const char* MenuCaption = "<Brevaro>";
 constexpr const char* MenuTooltip = "Brevaro";
-constexpr int ButtonType = 1;
-constexpr int PopupType = 10;
-constexpr int CustomControl = 1;
+
+// Whether a button stands behind a separator.
+enum class Group { Continues, Begins };
 
 struct MenuButton {
     const char* caption;
     ButtonVariable Dqxhand::*variable;
-    bool beginsGroup;
+    Group group;
 };
 
 // In the menu's order; three buttons begin a group, so the menu shows four.
 constexpr std::array<MenuButton, 9> MenuButtons{{
-    {"运行Brevaro", &Dqxhand::gDqx, false},
-    {"添加份数序号", &Dqxhand::gInput, true},
-    {"显示版头", &Dqxhand::gShow, false},
-    {"隐藏版头", &Dqxhand::gHide, false},
-    {"插入横排页面", &Dqxhand::gIbl, true},
-    {"校正横排页码", &Dqxhand::gAbl, false},
-    {"插入竖排页面", &Dqxhand::gIhbl, false},
-    {"帮助手册", &Dqxhand::gHelp, true},
-    {"相关知识", &Dqxhand::gHttp, false},
+    {"运行Brevaro", &Dqxhand::gDqx, Group::Continues},
+    {"添加份数序号", &Dqxhand::gInput, Group::Begins},
+    {"显示版头", &Dqxhand::gShow, Group::Continues},
+    {"隐藏版头", &Dqxhand::gHide, Group::Continues},
+    {"插入横排页面", &Dqxhand::gIbl, Group::Begins},
+    {"校正横排页码", &Dqxhand::gAbl, Group::Continues},
+    {"插入竖排页面", &Dqxhand::gIhbl, Group::Continues},
+    {"帮助手册", &Dqxhand::gHelp, Group::Begins},
+    {"相关知识", &Dqxhand::gHttp, Group::Continues},
 }};
 
 bool isAddInMenu(const automation::CommandBarControl& control) {
-    return control.type() == PopupType && !control.builtIn() && control.caption() == MenuCaption;
+    return control.type() == automation::MsoControlType::Popup && !control.builtIn() &&
+           control.caption() == MenuCaption;
 }
 
 } // namespace
@@ -55,19 +56,23 @@ void Dqxhand::buildAddInMenu() {
     automation::CommandBar menuBar = bars.Item(MenuBar);
     // Only a menu of ours that is still there goes: the bar keeps everything else.
     removeAddInMenu(menuBar);
-    automation::CommandBarControl popup = menuBar.Controls().Add(PopupType, hostBuild().menuPopupId, 0, true);
+    automation::CommandBarControl popup =
+        menuBar.Controls().Add(automation::MsoControlType::Popup, hostBuild().menuPopupId, 0,
+                               automation::ControlLifetime::Temporary);
     popup.setCaption(MenuCaption);
     popup.setVisible(true);
     popup.setTooltipText(MenuTooltip);
-    if (hostBuild().keepsMenuPopup)
+    if (hostBuild().menuPopup == MenuPopup::Kept)
         AddInMenu = popup;
     automation::CommandBarControls buttons =
         bars.Item(MenuBarFoundAgain).Controls().Item(popup.caption()).Controls();
     for (const MenuButton& row : MenuButtons) {
-        automation::CommandBarControl button = buttons.Add(ButtonType, CustomControl, 0, true);
+        automation::CommandBarControl button =
+            buttons.Add(automation::MsoControlType::Button, automation::CustomControlId, 0,
+                        automation::ControlLifetime::Temporary);
         (this->*row.variable).set(button);
         button.setCaption(row.caption);
-        if (row.beginsGroup)
+        if (row.group == Group::Begins)
             button.setBeginGroup(true);
     }
 }

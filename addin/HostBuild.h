@@ -6,6 +6,7 @@
 #include "platform/addinhost/Guid.h"
 #include "platform/addinhost/ServerRegistration.h"
 #include "platform/automation/Application.h"
+#include "platform/automation/Constants.h"
 
 #include <string>
 
@@ -24,6 +25,13 @@ enum class MenuBarsThrough { ConnectedApplication, GlobalApplication };
 // The font property that takes a Chinese font name: Name (every script) or NameFarEast.
 enum class ChineseFontProperty { Name, NameFarEast };
 
+// Whether the object keeps AddInMenu's popup after building it.
+enum class MenuPopup { Released, Kept };
+// Whether a preset switches line numbering off.
+enum class PresetLineNumbering { Untouched, SwitchedOff };
+// The mirror-margin setting that the page-number commands give the section.
+enum class MirrorMargins { Off, On };
+
 struct HostBuild {
     const char* typeLibraryName; // "MSAddins", "KSAddins"
     addinhost::Guid typeLibraryId;
@@ -31,12 +39,12 @@ struct HostBuild {
     const char* progId;
     addinhost::Guid interfaceId; // of the class's default interface _Dqxhand
     const char* hostProgId;      // the word processor whose global object the commands work through
-    int menuPopupId;             // the Id that AddInMenu's popup is added with (1: a custom control)
+    int menuPopupId;             // the Id that AddInMenu's popup is added with
     MenuBarsThrough menuBarsThrough;
-    bool keepsMenuPopup; // whether the object keeps AddInMenu's popup after building it
-    // The section tools (SectionCommands.cpp): whether a preset switches line numbering off, and which
-    // property takes the Chinese font of a table's title line.
-    bool presetSwitchesOffLineNumbering;
+    MenuPopup menuPopup;
+    // The section tools (SectionCommands.cpp), and which property takes the Chinese font of a table's
+    // title line.
+    PresetLineNumbering presetLineNumbering;
     ChineseFontProperty titleChineseFont;
 };
 
@@ -50,10 +58,10 @@ automation::Application hostGlobal();
 // The registry entries of this build's class with the library at serverPath as its server.
 addinhost::ClassRegistration classRegistration(const std::string& serverPath);
 
-// Puts page numbers into the primary footer of the selection's section: alignment 1 centre, 2 right,
-// 3 inside, 4 outside. The Word build first sets the section's mirror margins as given; the WPS build
-// leaves them.
-void addFooterPageNumbers(const automation::Selection& selection, int alignment, bool mirrorMargins);
+// Puts page numbers into the primary footer of the selection's section. The Word build first sets the
+// section's mirror margins as given; the WPS build leaves them.
+void addFooterPageNumbers(const automation::Selection& selection, automation::WdPageNumberAlignment alignment,
+                          MirrorMargins mirrorMargins);
 
 // The sides of pages in the document's run of pages, for the landscape pages of the section tools: an
 // even or an odd page of an alternating layout, or a page of a layout that does not alternate.

@@ -1,6 +1,7 @@
 #include "addin/MastheadShapes.h"
 
 #include "platform/automation/Borders.h"
+#include "platform/automation/Constants.h"
 #include "platform/automation/Error.h"
 #include "platform/automation/Font.h"
 #include "platform/automation/Range.h"
@@ -15,48 +16,46 @@ namespace addin {
 
 namespace {
 
-constexpr int White = 16777215;
-constexpr int Red = 255;
-constexpr int Black = 0;
-constexpr int AutomaticColor = -16777216;
-constexpr int TopBorder = -1;
-constexpr int BottomBorder = -3;
-constexpr int NoLine = 0;
-constexpr int SingleLine = 1;
+using automation::WdColor;
+using automation::WdLineStyle;
 
 // A colour for each look.
 struct Colours {
-    int hidden;
-    int shown;
-    int of(MastheadLook look) const { return look == MastheadLook::Hidden ? hidden : shown; }
+    WdColor hidden;
+    WdColor shown;
+    WdColor of(MastheadLook look) const { return look == MastheadLook::Hidden ? hidden : shown; }
 };
 
-constexpr Colours WhiteOrBlack{White, Black};
-constexpr Colours WhiteOrRed{White, Red};
+constexpr Colours WhiteOrBlack{WdColor::White, WdColor::Black};
+constexpr Colours WhiteOrRed{WdColor::White, WdColor::Red};
+
+// Whether the looks change a part of a shape.
+enum class Changed { No, Yes };
 
 // What the looks change on a shape of one masthead name. The settings run in the order of the fields.
 struct MastheadRow {
     std::string_view name;
     std::optional<Colours> table = {}; // the joint masthead's cells in the document's first table
     std::optional<Colours> text = {};  // the shape's text
-    bool rules = false; // the top and bottom borders of the shape's text: rules drawn as a box's borders
-    bool line = false;  // the outline
-    bool fill = false;  // the inside
+    // The top and bottom borders of the shape's text: rules drawn as a box's borders.
+    Changed rules = Changed::No;
+    Changed line = Changed::No; // the outline
+    Changed fill = Changed::No; // the inside
 };
 
 // The header boxes of the telegram (DB1 to DB3) all carry the rule step: the two word processors give
 // the box that carries the rule different names. The red rules (BTBX, BTBX2) are lines, or, where a
 // template draws a double rule, a flat box whose text has a thick and a thin border.
 constexpr MastheadRow Rows[] = {
-    {.name = "DANG1", .line = true},
-    {.name = "DANG2", .line = true, .fill = true},
-    {.name = "DB1", .text = WhiteOrBlack, .rules = true},
-    {.name = "DB2", .text = WhiteOrBlack, .rules = true},
-    {.name = "DB3", .text = WhiteOrBlack, .rules = true},
+    {.name = "DANG1", .line = Changed::Yes},
+    {.name = "DANG2", .line = Changed::Yes, .fill = Changed::Yes},
+    {.name = "DB1", .text = WhiteOrBlack, .rules = Changed::Yes},
+    {.name = "DB2", .text = WhiteOrBlack, .rules = Changed::Yes},
+    {.name = "DB3", .text = WhiteOrBlack, .rules = Changed::Yes},
     {.name = "WJBT", .text = WhiteOrRed},
-    {.name = "BTBX", .rules = true, .line = true},
-    {.name = "BTBX2", .rules = true, .line = true},
-    {.name = "BTBX3", .table = WhiteOrRed, .line = true},
+    {.name = "BTBX", .rules = Changed::Yes, .line = Changed::Yes},
+    {.name = "BTBX2", .rules = Changed::Yes, .line = Changed::Yes},
+    {.name = "BTBX3", .table = WhiteOrRed, .line = Changed::Yes},
 };
 
 // The order in which each look tests a shape's name against the rows.
@@ -78,7 +77,7 @@ const MastheadRow* rowFor(std::string_view name, MastheadLook look) {
 using Setting = std::function<void()>;
 
 // Each reads what it will set, so that an object that cannot be reached fails the plan.
-Setting colourSetting(const automation::Range& range, int colour) {
+Setting colourSetting(const automation::Range& range, WdColor colour) {
     automation::Font font = range.Font();
     font.color();
     return [font, colour] { font.setColor(colour); };
@@ -92,12 +91,13 @@ Setting visibilitySetting(const automation::ShapeFormat& format, MastheadLook lo
 // Hiding turns a drawn rule off; showing turns on a rule that was turned off (it keeps its colour) and
 // draws none where there was none.
 std::optional<Setting> ruleSetting(const automation::Border& border, MastheadLook look) {
-    bool drawn = border.lineStyle() != NoLine;
+    bool drawn = border.lineStyle() != WdLineStyle::None;
     if (look == MastheadLook::Hidden)
-        return drawn ? std::optional<Setting>([border] { border.setLineStyle(NoLine); }) : std::nullopt;
-    if (drawn || border.color() == AutomaticColor)
+        return drawn ? std::optional<Setting>([border] { border.setLineStyle(WdLineStyle::None); })
+                     : std::nullopt;
+    if (drawn || border.color() == WdColor::Automatic)
         return std::nullopt;
-    return [border] { border.setLineStyle(SingleLine); };
+    return [border] { border.setLineStyle(WdLineStyle::Single); };
 }
 
 // A flat box that draws a rule by its borders may have an outline too: hiding turns it off, and showing
@@ -132,8 +132,8 @@ std::vector<automation::Range> mastheadCells(const automation::Document& documen
     for (int row = 1; row <= table.rowCount(); ++row) {
         for (int column = 1; column <= table.cellCount(row); ++column) {
             automation::Range cell = table.Cell(row, column).Range();
-            int colour = cell.Font().color();
-            if (colour == Red || colour == White)
+            WdColor colour = cell.Font().color();
+            if (colour == WdColor::Red || colour == WdColor::White)
                 cells.push_back(cell);
         }
     }
@@ -148,26 +148,28 @@ void planSettings(const automation::Document& document, const automation::Shape&
     }
     // A rule is a line (its outline) or a flat box whose text's borders draw it.
     std::optional<automation::Range> text;
-    if (row.text || row.rules)
+    const bool rules = row.rules == Changed::Yes;
+    if (row.text || rules)
         text = textOf(shape);
     if (row.text) {
         if (!text)
             throw automation::Error("形状没有文字。");
         settings.push_back(colourSetting(*text, row.text->of(look)));
     }
-    if (row.rules && text) {
-        for (int side : {TopBorder, BottomBorder}) {
+    if (rules && text) {
+        for (automation::WdBorderType side :
+             {automation::WdBorderType::Top, automation::WdBorderType::Bottom}) {
             if (std::optional<Setting> rule = ruleSetting(text->ParagraphFormat().Borders().Item(side), look))
                 settings.push_back(std::move(*rule));
         }
     }
-    if (row.line && !(row.rules && text))
+    if (row.line == Changed::Yes && !(rules && text))
         settings.push_back(visibilitySetting(shape.Line(), look));
-    else if (row.line) {
+    else if (row.line == Changed::Yes) {
         if (std::optional<Setting> outline = ruleBoxOutline(shape.Line(), look))
             settings.push_back(std::move(*outline));
     }
-    if (row.fill)
+    if (row.fill == Changed::Yes)
         settings.push_back(visibilitySetting(shape.Fill(), look));
 }
 

@@ -22,19 +22,14 @@ namespace addin {
 
 namespace {
 
+using automation::WdHeaderFooterIndex;
+using automation::WdParagraphAlignment;
+
 constexpr std::string_view Dash = "—"; // U+2014
 constexpr const char* EmptyNumber = "—  —";
 constexpr int EmptyNumberLength = 4; // characters, as the hosts count them
 constexpr int NumberOffset = 2;      // the field goes behind the dash and its blank
-constexpr int Downward = 3;          // the direction of the box's text
-constexpr int PageField = 33;
-constexpr int WithInTable = 12; // Range.Information
-constexpr float BoxWidth = 22;  // points
-constexpr int FromPage = 1;     // relative positions of frames and shapes
-constexpr int OddPagesHeader = 1;
-constexpr int EvenPagesHeader = 3;
-constexpr int AutomaticColour = -16777216;
-constexpr int SingleSpacing = 0;
+constexpr float BoxWidth = 22;       // points
 constexpr const char* BoxChineseFont = "标准公文_仿宋";
 constexpr const char* LatinFont = "Times New Roman";
 
@@ -47,12 +42,12 @@ struct PlacementRow {
 // The box's top is the top margin that the landscape preset gives a page of that side, so that the box
 // spans the type area from top to bottom.
 constexpr PlacementRow Placements[] = {
-    {Paper::Size16K, PageSide::Even, {2.4f, 1.8f, 0}},
-    {Paper::Size16K, PageSide::Odd, {2.4f, 2.3f, 2}},
-    {Paper::Size16K, PageSide::NotAlternating, {2.4f, 2.3f, 1}},
-    {Paper::A4, PageSide::Even, {2.3f, 2.6f, 0}},
-    {Paper::A4, PageSide::Odd, {2.3f, 2.8f, 2}},
-    {Paper::A4, PageSide::NotAlternating, {2.3f, 2.8f, 1}},
+    {Paper::Size16K, PageSide::Even, {2.4f, 1.8f, WdParagraphAlignment::Left}},
+    {Paper::Size16K, PageSide::Odd, {2.4f, 2.3f, WdParagraphAlignment::Right}},
+    {Paper::Size16K, PageSide::NotAlternating, {2.4f, 2.3f, WdParagraphAlignment::Center}},
+    {Paper::A4, PageSide::Even, {2.3f, 2.6f, WdParagraphAlignment::Left}},
+    {Paper::A4, PageSide::Odd, {2.3f, 2.8f, WdParagraphAlignment::Right}},
+    {Paper::A4, PageSide::NotAlternating, {2.3f, 2.8f, WdParagraphAlignment::Center}},
 };
 
 // The height of the landscape type area: 18.4 - 2.3 - 1.8 cm on 16K, 21 - 2.8 - 2.6 cm on A4.
@@ -71,19 +66,20 @@ void formatBoxParagraph(const automation::Range& paragraph, Paper paper) {
     automation::ParagraphFormat format = paragraph.ParagraphFormat();
     format.setCharacterUnitFirstLineIndent(0);
     format.setCharacterUnitLeftIndent(0);
-    format.setLineSpacingRule(SingleSpacing);
+    format.setLineSpacingRule(automation::WdLineSpacing::Single);
     format.setSpaceBefore(0);
     format.setSpaceAfter(0);
     automation::Borders borders = format.Borders();
-    for (int side = -1; side >= -4; --side)
-        borders.Item(side).setLineStyle(0);
+    for (automation::WdBorderType side : {automation::WdBorderType::Top, automation::WdBorderType::Left,
+                                          automation::WdBorderType::Bottom, automation::WdBorderType::Right})
+        borders.Item(side).setLineStyle(automation::WdLineStyle::None);
     automation::Font font = paragraph.Font();
     font.setNameFarEast(BoxChineseFont);
     font.setNameAscii(LatinFont);
     font.setNameOther(LatinFont);
     font.setSize(boxFontSize(paper));
     font.setBold(false);
-    font.setColor(AutomaticColour);
+    font.setColor(automation::WdColor::Automatic);
 }
 
 // The framed paragraph's text, without its mark.
@@ -93,7 +89,7 @@ automation::Range frameText(const automation::Frame& frame) {
     return text;
 }
 
-void setAlignment(const automation::Range& text, int alignment) {
+void setAlignment(const automation::Range& text, WdParagraphAlignment alignment) {
     text.ParagraphFormat().setAlignment(alignment);
 }
 
@@ -121,7 +117,9 @@ void putBox(const automation::HeaderFooter& header, Paper paper, PageSide side,
     }
     automation::Paragraphs paragraphs = header.Range().Paragraphs();
     int first = 1;
-    while (first < paragraphs.Count() && paragraphs.Item(first).Range().Information(WithInTable) != 0)
+    while (first < paragraphs.Count() &&
+           paragraphs.Item(first).Range().Information(automation::WdInformation::WithInTable) !=
+               automation::number(automation::MsoTriState::False))
         ++first;
     automation::Range paragraph = paragraphs.Item(first).Range();
     paragraph.InsertBefore(std::string(EmptyNumber) + "\r");
@@ -129,7 +127,7 @@ void putBox(const automation::HeaderFooter& header, Paper paper, PageSide side,
     automation::Frame frame = paragraph.Frames().Add(paragraph);
     formatBoxParagraph(paragraph, paper);
     writePageNumber(frameText(frame));
-    frame.Range().setOrientation(Downward);
+    frame.Range().setOrientation(automation::MsoTextOrientation::Downward);
     placePageNumberBox({frame, side}, paper, side, host);
 }
 
@@ -140,9 +138,9 @@ void keepFollowing(const automation::Document& document, int section, bool evenP
         return;
     automation::Section next = document.Sections().Item(section + 1);
     for (const automation::HeadersFooters& kind : {next.Headers(), next.Footers()}) {
-        for (int type : {OddPagesHeader, EvenPagesHeader}) {
+        for (WdHeaderFooterIndex type : {WdHeaderFooterIndex::Primary, WdHeaderFooterIndex::EvenPages}) {
             automation::HeaderFooter header = kind.Item(type);
-            if ((type == OddPagesHeader || evenPages) && header.linkToPrevious())
+            if ((type == WdHeaderFooterIndex::Primary || evenPages) && header.linkToPrevious())
                 header.setLinkToPrevious(false);
         }
     }
@@ -151,8 +149,8 @@ void keepFollowing(const automation::Document& document, int section, bool evenP
 // The landscape pages show their numbers in their boxes: the page numbers go from their footers, and
 // the rest of the footers stays.
 void clearFooterNumbers(const automation::Section& section, bool evenPages) {
-    for (int type : {OddPagesHeader, EvenPagesHeader}) {
-        if (type == EvenPagesHeader && !evenPages)
+    for (WdHeaderFooterIndex type : {WdHeaderFooterIndex::Primary, WdHeaderFooterIndex::EvenPages}) {
+        if (type == WdHeaderFooterIndex::EvenPages && !evenPages)
             continue;
         automation::PageNumbers numbers = section.Footers().Item(type).PageNumbers();
         while (numbers.Count() > 0)
@@ -205,7 +203,7 @@ void writePageNumber(const automation::Range& text) {
     text.setText(EmptyNumber);
     automation::Range number = text.Duplicate();
     number.SetRange(text.start() + NumberOffset, text.start() + NumberOffset);
-    text.Fields().Add(number, PageField);
+    text.Fields().Add(number, automation::WdFieldType::Page);
 }
 
 automation::Range PageNumberBox::text() const {
@@ -224,10 +222,11 @@ void addPageNumberBoxes(const automation::Application& host, const automation::S
     keepFollowing(host.ActiveDocument(), section.index(), evenPages);
     clearFooterNumbers(section, evenPages);
     automation::HeadersFooters headers = section.Headers();
-    putBox(headers.Item(OddPagesHeader), paper, alternate ? PageSide::Odd : PageSide::NotAlternating, host);
+    putBox(headers.Item(WdHeaderFooterIndex::Primary), paper,
+           alternate ? PageSide::Odd : PageSide::NotAlternating, host);
     if (evenPages)
-        putBox(headers.Item(EvenPagesHeader), paper, alternate ? PageSide::Even : PageSide::NotAlternating,
-               host);
+        putBox(headers.Item(WdHeaderFooterIndex::EvenPages), paper,
+               alternate ? PageSide::Even : PageSide::NotAlternating, host);
 }
 
 std::vector<PageNumberBox> findPageNumberBoxes(const automation::Application& host,
@@ -235,13 +234,13 @@ std::vector<PageNumberBox> findPageNumberBoxes(const automation::Application& ho
     std::vector<PageNumberBox> boxes;
     // A landscape page always comes behind a section break: the first section holds no box of a header.
     const bool alternate = pagesAlternate(host);
-    for (int type : {OddPagesHeader, EvenPagesHeader}) {
+    for (WdHeaderFooterIndex type : {WdHeaderFooterIndex::Primary, WdHeaderFooterIndex::EvenPages}) {
         automation::HeaderFooter header = section.Headers().Item(type);
         if (section.index() == 1 || header.linkToPrevious() || !header.exists())
             continue;
-        PageSide side = !alternate                ? PageSide::NotAlternating
-                        : type == EvenPagesHeader ? PageSide::Even
-                                                  : PageSide::Odd;
+        PageSide side = !alternate                               ? PageSide::NotAlternating
+                        : type == WdHeaderFooterIndex::EvenPages ? PageSide::Even
+                                                                 : PageSide::Odd;
         for (const automation::Frame& frame : boxesOf(header))
             boxes.push_back({frame, side});
     }
@@ -256,16 +255,16 @@ void placePageNumberBox(const PageNumberBox& box, Paper paper, PageSide side,
     const float left = host.CentimetersToPoints(placement.left);
     const float top = host.CentimetersToPoints(placement.top);
     if (const automation::Frame* frame = std::get_if<automation::Frame>(&box.holder)) {
-        frame->setRelativeHorizontalPosition(FromPage);
-        frame->setRelativeVerticalPosition(FromPage);
+        frame->setRelativeHorizontalPosition(automation::WdRelativeHorizontalPosition::Page);
+        frame->setRelativeVerticalPosition(automation::WdRelativeVerticalPosition::Page);
         frame->setHorizontalPosition(left);
         frame->setVerticalPosition(top);
         frame->setWidth(BoxWidth);
         frame->setHeight(boxHeight(paper, host));
     } else {
         const automation::Shape& shape = std::get<automation::Shape>(box.holder);
-        shape.setRelativeHorizontalPosition(FromPage);
-        shape.setRelativeVerticalPosition(FromPage);
+        shape.setRelativeHorizontalPosition(automation::WdRelativeHorizontalPosition::Page);
+        shape.setRelativeVerticalPosition(automation::WdRelativeVerticalPosition::Page);
         shape.setLeft(left);
         shape.setTop(top);
         shape.setHeight(boxHeight(paper, host));

@@ -8,6 +8,7 @@
 // shows the box of its own side with its own number, however the pages fall.
 
 #include "addin/PageSetupPresets.h"
+#include "platform/automation/Constants.h"
 #include "platform/automation/Frames.h"
 #include "platform/automation/Shapes.h"
 
@@ -25,11 +26,11 @@ class Section;
 namespace addin {
 
 // Left and top of the box from the page's edges in centimetres, and the alignment of its text along
-// the box: 0 its start (the top of the landscape page), 1 its middle, 2 its end.
+// the box: left at its start (the top of the landscape page), centred in its middle, right at its end.
 struct BoxPlacement {
     float left;
     float top;
-    int alignment;
+    automation::WdParagraphAlignment alignment;
 };
 BoxPlacement pageNumberBoxPlacement(Paper paper, PageSide side);
 

@@ -9,33 +9,33 @@ namespace addin {
 
 namespace {
 
-constexpr int Centre = 1;
-constexpr int Right = 2;
-constexpr int Inside = 3;
-constexpr int Outside = 4;
+using automation::WdPageNumberAlignment;
 
 // Numbers at the outer edge of facing pages need mirrored margins; centred ones do not.
-void putFooterPageNumbers(int alignment) noexcept {
-    endSilently(
-        [alignment] { addFooterPageNumbers(hostGlobal().Selection(), alignment, alignment != Centre); });
+void putFooterPageNumbers(WdPageNumberAlignment alignment) noexcept {
+    endSilently([alignment] {
+        addFooterPageNumbers(hostGlobal().Selection(), alignment,
+                             alignment == WdPageNumberAlignment::Center ? MirrorMargins::Off
+                                                                        : MirrorMargins::On);
+    });
 }
 
 } // namespace
 
 void Dqxhand::gNjz_Click(const automation::CommandBarControl&, bool&) noexcept {
-    putFooterPageNumbers(Centre);
+    putFooterPageNumbers(WdPageNumberAlignment::Center);
 }
 
 void Dqxhand::gNyc_Click(const automation::CommandBarControl&, bool&) noexcept {
-    putFooterPageNumbers(Right);
+    putFooterPageNumbers(WdPageNumberAlignment::Right);
 }
 
 void Dqxhand::gNwc_Click(const automation::CommandBarControl&, bool&) noexcept {
-    putFooterPageNumbers(Outside);
+    putFooterPageNumbers(WdPageNumberAlignment::Outside);
 }
 
 void Dqxhand::gNnc_Click(const automation::CommandBarControl&, bool&) noexcept {
-    putFooterPageNumbers(Inside);
+    putFooterPageNumbers(WdPageNumberAlignment::Inside);
 }
 
 } // namespace addin

@@ -9,11 +9,6 @@ namespace addin {
 namespace {
 
 constexpr float ShortestA4SideCm = 19;
-constexpr int PageCountedFromFirst = 3; // Selection.Information
-constexpr int NewPage = 2;              // PageSetup.SectionStart
-constexpr int PrinterDefaultTray = 0;
-constexpr int GutterLeft = 0;
-constexpr int LineGrid = 1;
 
 void applyMargins(const automation::PageSetup& page, const Preset& preset, TopAndBottom topAndBottom,
                   const automation::Application& host) {
@@ -50,7 +45,8 @@ TopAndBottom landscapeTopAndBottom(const Preset& preset, PageSide side) {
 }
 
 PageSide pageParity(const automation::Selection& selection) {
-    return selection.Information(PageCountedFromFirst) % 2 == 0 ? PageSide::Even : PageSide::Odd;
+    return selection.Information(automation::WdInformation::ActiveEndPageNumber) % 2 == 0 ? PageSide::Even
+                                                                                          : PageSide::Odd;
 }
 
 PageSide landscapePageSide(const automation::Application& host) {
@@ -59,22 +55,21 @@ PageSide landscapePageSide(const automation::Application& host) {
 
 void ApplyPageSetupPreset(const automation::PageSetup& page, const Preset& preset,
                           const automation::Application& host) {
-    if (hostBuild().presetSwitchesOffLineNumbering)
+    if (hostBuild().presetLineNumbering == PresetLineNumbering::SwitchedOff)
         page.LineNumbering().setActive(false);
     page.setOrientation(preset.orientation);
-    const bool landscape = preset.orientation == 1;
     TopAndBottom topAndBottom{preset.top, preset.bottom};
-    if (landscape)
+    if (preset.orientation == automation::WdOrientation::Landscape)
         topAndBottom = landscapeTopAndBottom(preset, landscapePageSide(host));
     applyMargins(page, preset, topAndBottom, host);
-    page.setFirstPageTray(PrinterDefaultTray);
-    page.setOtherPagesTray(PrinterDefaultTray);
-    page.setSectionStart(NewPage);
+    page.setFirstPageTray(automation::WdPaperTray::PrinterDefaultBin);
+    page.setOtherPagesTray(automation::WdPaperTray::PrinterDefaultBin);
+    page.setSectionStart(automation::WdSectionStart::NewPage);
     page.setDifferentFirstPageHeaderFooter(false);
     resetPresetFlags(page);
     page.setBookFoldPrintingSheets(1);
-    page.setGutterPos(GutterLeft);
-    page.setLayoutMode(LineGrid);
+    page.setGutterPos(automation::WdGutterStyle::Left);
+    page.setLayoutMode(automation::WdLayoutMode::Grid);
 }
 
 } // namespace addin

@@ -4,6 +4,7 @@
 // CentimetersToPoints at each assignment.
 
 #include "addin/HostBuild.h"
+#include "platform/automation/Constants.h"
 
 namespace automation {
 class Application;
@@ -16,16 +17,20 @@ namespace addin {
 enum class Paper { A4, Size16K };
 
 struct Preset {
-    int orientation; // 0 portrait, 1 landscape
+    automation::WdOrientation orientation;
     float top, bottom, left, right, gutter, header, footer, width, height;
 };
 
 // Each landscape preset has the margins of its portrait one turned a quarter: its top is the portrait
 // left, its bottom the portrait right, its left the portrait bottom, its right the portrait top.
-inline constexpr Preset PresetA4Portrait{0, 3.7f, 3.5f, 2.8f, 2.6f, 0, 1.5f, 2.6f, 21, 29.7f};
-inline constexpr Preset PresetA4Landscape{1, 2.8f, 2.6f, 3.5f, 3.7f, 0, 1.5f, 2.6f, 29.7f, 21};
-inline constexpr Preset Preset16KPortrait{0, 3.0f, 2.5f, 2.3f, 1.8f, 0, 1.5f, 2.4f, 18.4f, 26};
-inline constexpr Preset Preset16KLandscape{1, 2.3f, 1.8f, 2.5f, 3.0f, 0, 1.5f, 2.4f, 26, 18.4f};
+inline constexpr Preset PresetA4Portrait{
+    automation::WdOrientation::Portrait, 3.7f, 3.5f, 2.8f, 2.6f, 0, 1.5f, 2.6f, 21, 29.7f};
+inline constexpr Preset PresetA4Landscape{
+    automation::WdOrientation::Landscape, 2.8f, 2.6f, 3.5f, 3.7f, 0, 1.5f, 2.6f, 29.7f, 21};
+inline constexpr Preset Preset16KPortrait{
+    automation::WdOrientation::Portrait, 3.0f, 2.5f, 2.3f, 1.8f, 0, 1.5f, 2.4f, 18.4f, 26};
+inline constexpr Preset Preset16KLandscape{
+    automation::WdOrientation::Landscape, 2.3f, 1.8f, 2.5f, 3.0f, 0, 1.5f, 2.4f, 26, 18.4f};
 
 const Preset& portraitPreset(Paper paper);
 const Preset& landscapePreset(Paper paper);

@@ -20,22 +20,18 @@ namespace {
 
 constexpr const char* LandscapeInsertionFailed =
     "操作错误！请将鼠标光标移动到需插入横排页的正文文字处，点击菜单“插入横排页面”插入。";
-constexpr int Landscape = 1;
-constexpr int ExactLineSpacing = 4;
 constexpr float TitleLineSpacing = 35;
-constexpr int Centred = 1;
 constexpr float TitleSize = 22;
 constexpr const char* TitleChineseFont = "标准公文_小标宋";
 constexpr const char* LatinFont = "Times New Roman";
 constexpr const char* TitlePlaceholder = "请在此处输入表格标题";
-constexpr int CharacterUnit = 1;
 
 // The line at the cursor that will carry the table's title, with a placeholder to type over.
 void typeTableTitleLine(const automation::Selection& selection) {
     automation::ParagraphFormat paragraph = selection.ParagraphFormat();
-    paragraph.setLineSpacingRule(ExactLineSpacing);
+    paragraph.setLineSpacingRule(automation::WdLineSpacing::Exactly);
     paragraph.setLineSpacing(TitleLineSpacing);
-    paragraph.setAlignment(Centred);
+    paragraph.setAlignment(automation::WdParagraphAlignment::Center);
     automation::Font font = selection.Font();
     font.setNameAscii(LatinFont);
     font.setNameOther(LatinFont);
@@ -59,7 +55,7 @@ void insertLandscapePage() {
     const bool followed = RestoreFollowingSection(host, paper, state);
     unnumberCut(host, state);
     if (followed)
-        selection.MoveLeft(CharacterUnit, state.emptyParagraphs + 1);
+        selection.MoveLeft(automation::WdUnits::Character, state.emptyParagraphs + 1);
     addPageNumberBoxes(host, landscape, paper);
     typeTableTitleLine(selection);
 }
@@ -68,7 +64,7 @@ void insertLandscapePage() {
 // side of its first page. A section without a page-number box is left as it is.
 void correctLandscapeSection(const automation::Application& host, int index) {
     automation::Section section = host.ActiveDocument().Sections().Item(index);
-    if (section.PageSetup().orientation() != Landscape)
+    if (section.PageSetup().orientation() != automation::WdOrientation::Landscape)
         return;
     const std::vector<PageNumberBox> boxes = findPageNumberBoxes(host, section);
     if (boxes.empty())
@@ -76,7 +72,7 @@ void correctLandscapeSection(const automation::Application& host, int index) {
     automation::PageSetup page = section.PageSetup();
     const Paper paper = ClassifyPaper(page, host);
     const Preset& preset = landscapePreset(paper);
-    page.setOrientation(Landscape);
+    page.setOrientation(automation::WdOrientation::Landscape);
     page.setLeftMargin(host.CentimetersToPoints(preset.left));
     page.setRightMargin(host.CentimetersToPoints(preset.right));
     // The margins follow the side of the section's first page as the engine lays it out.

@@ -15,14 +15,8 @@ namespace addin {
 
 namespace {
 
-constexpr int SectionOfSelection = 2; // Selection.Information
-constexpr int ExtendSelection = 1;
-constexpr int WithInTable = 12;
-constexpr int MainTextStory = 1;
-constexpr int CharacterUnit = 1;
-constexpr int NextPageBreak = 2;
-constexpr int Landscape = 1;
-constexpr int RightAlignment = 2;
+using automation::WdInformation;
+using automation::WdUnits;
 
 PageMeasures measuresOf(const automation::PageSetup& page) {
     return {page.orientation(), page.topMargin(), page.bottomMargin(),   page.leftMargin(),
@@ -48,15 +42,17 @@ void restoreMeasures(const automation::PageSetup& page, const PageMeasures& meas
 // Whether text of the cursor's paragraph stands in front of the cursor. The selection is left as it was.
 bool insideParagraph(const automation::Selection& selection) {
     automation::Range cursor = selection.Range().Duplicate();
-    const bool inside =
-        selection.MoveLeft(CharacterUnit, 1, ExtendSelection) == 1 && selection.text() != "\r";
+    const bool inside = selection.MoveLeft(WdUnits::Character, 1, automation::WdMovementType::Extend) == 1 &&
+                        selection.text() != "\r";
     cursor.Select();
     return inside;
 }
 
 // Paragraphs and breaks typed into a table cell or a text box would stay there when the break fails.
 void requireBodyText(const automation::Selection& selection) {
-    if (selection.StoryType() != MainTextStory || selection.Information(WithInTable) != 0)
+    if (selection.StoryType() != automation::WdStoryType::MainText ||
+        selection.Information(WdInformation::WithInTable) !=
+            automation::number(automation::MsoTriState::False))
         throw automation::Error("光标不在正文文字中，不能在这里分节。");
 }
 
@@ -65,19 +61,20 @@ void requireBodyText(const automation::Selection& selection) {
 InsertionState InsertSectionAtCursor(const automation::Selection& selection) {
     requireBodyText(selection);
     InsertionState state;
-    state.startSection = selection.Information(SectionOfSelection);
+    state.startSection = selection.Information(WdInformation::ActiveEndSectionNumber);
     state.cursorPage = measuresOf(selection.PageSetup());
     if (selection.MoveRight() == 1) {
-        state.landscapeFollows = selection.PageSetup().orientation() == Landscape;
-        state.sameSection = selection.Information(SectionOfSelection) == state.startSection;
+        state.landscapeFollows = selection.PageSetup().orientation() == automation::WdOrientation::Landscape;
+        state.sameSection =
+            selection.Information(WdInformation::ActiveEndSectionNumber) == state.startSection;
         selection.MoveLeft();
     }
     state.splitsParagraph = state.sameSection && insideParagraph(selection);
     state.emptyParagraphs = state.landscapeFollows ? 4 : 3;
     for (int i = 0; i < state.emptyParagraphs; ++i)
         selection.TypeParagraph();
-    selection.MoveLeft(CharacterUnit, state.emptyParagraphs);
-    selection.InsertBreak(NextPageBreak);
+    selection.MoveLeft(WdUnits::Character, state.emptyParagraphs);
+    selection.InsertBreak(automation::WdBreakType::SectionBreakNextPage);
     return state;
 }
 
@@ -86,8 +83,8 @@ bool RestoreFollowingSection(const automation::Application& host, Paper paper, c
         return false;
     // Counted in characters, the break goes exactly behind the empty paragraphs, whatever the lines.
     automation::Selection selection = host.Selection();
-    selection.MoveRight(CharacterUnit, state.emptyParagraphs);
-    selection.InsertBreak(NextPageBreak);
+    selection.MoveRight(WdUnits::Character, state.emptyParagraphs);
+    selection.InsertBreak(automation::WdBreakType::SectionBreakNextPage);
     if (state.splitsParagraph)
         selection.ParagraphFormat().setCharacterUnitFirstLineIndent(0);
     if (state.landscapeFollows) {
@@ -98,7 +95,7 @@ bool RestoreFollowingSection(const automation::Application& host, Paper paper, c
     ApplyPageSetupPreset(page, portraitPreset(paper), host);
     page.setHeaderDistance(state.cursorPage.header);
     page.setFooterDistance(state.cursorPage.footer);
-    addRightPageNumbers(selection, true);
+    addRightPageNumbers(selection, automation::FirstPageNumber::Shown);
     return true;
 }
 
@@ -116,9 +113,14 @@ void unnumberCut(const automation::Application& host, const InsertionState& stat
         last.ListFormat().RemoveNumbers();
 }
 
-void addRightPageNumbers(const automation::Selection& selection, bool firstPage) {
+void addRightPageNumbers(const automation::Selection& selection, automation::FirstPageNumber firstPage) {
     // Word is given no alignment and WPS the text "2": both put the numbers on the right.
-    selection.Sections().Item(1).Footers().Item(1).PageNumbers().Add(RightAlignment, firstPage);
+    selection.Sections()
+        .Item(1)
+        .Footers()
+        .Item(automation::WdHeaderFooterIndex::Primary)
+        .PageNumbers()
+        .Add(automation::WdPageNumberAlignment::Right, firstPage);
 }
 
 } // namespace addin

@@ -4,6 +4,7 @@
 // paragraphs that gives the text which followed the cursor a section of its own again.
 
 #include "addin/PageSetupPresets.h"
+#include "platform/automation/Constants.h"
 
 #include <optional>
 
@@ -16,7 +17,7 @@ namespace addin {
 
 // The measures of a section's page, in points, as it had them before the insertion.
 struct PageMeasures {
-    int orientation;
+    automation::WdOrientation orientation;
     float top, bottom, left, right, gutter, header, footer, width, height;
 };
 
@@ -54,6 +55,6 @@ void unnumberCut(const automation::Application& host, const InsertionState& stat
 
 // Page numbers on the right of the primary footer of the selection's section; `firstPage` whether its
 // first page shows its number.
-void addRightPageNumbers(const automation::Selection& selection, bool firstPage);
+void addRightPageNumbers(const automation::Selection& selection, automation::FirstPageNumber firstPage);
 
 } // namespace addin

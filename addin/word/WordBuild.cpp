@@ -15,19 +15,25 @@ const HostBuild& hostBuild() {
         .progId = "MSAddins.Dqxhand",
         .interfaceId = addinhost::guid("{AB7A67A5-6F30-4D1E-B6E4-7D0934272444}"),
         .hostProgId = "word.Application",
-        .menuPopupId = 1,
+        .menuPopupId = automation::CustomControlId,
         .menuBarsThrough = MenuBarsThrough::ConnectedApplication,
-        .keepsMenuPopup = true,
-        .presetSwitchesOffLineNumbering = true,
+        .menuPopup = MenuPopup::Kept,
+        .presetLineNumbering = PresetLineNumbering::SwitchedOff,
         .titleChineseFont = ChineseFontProperty::Name,
     };
     return build;
 }
 
-void addFooterPageNumbers(const automation::Selection& selection, int alignment, bool mirrorMargins) {
-    selection.PageSetup().setMirrorMargins(mirrorMargins);
+void addFooterPageNumbers(const automation::Selection& selection, automation::WdPageNumberAlignment alignment,
+                          MirrorMargins mirrorMargins) {
+    selection.PageSetup().setMirrorMargins(mirrorMargins == MirrorMargins::On);
     // Word is not given the first-page flag: its default shows the number on the first page.
-    selection.Sections().Item(1).Footers().Item(1).PageNumbers().Add(alignment);
+    selection.Sections()
+        .Item(1)
+        .Footers()
+        .Item(automation::WdHeaderFooterIndex::Primary)
+        .PageNumbers()
+        .Add(alignment);
 }
 
 } // namespace addin

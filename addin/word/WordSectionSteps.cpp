@@ -14,7 +14,7 @@ bool pagesAlternate(const automation::Application& host) {
 }
 
 void resetPresetFlags(const automation::PageSetup& page) {
-    page.setVerticalAlignment(0);
+    page.setVerticalAlignment(automation::WdVerticalAlignment::Top);
     page.setSuppressEndnotes(false);
     page.setTwoPagesOnOne(false);
     page.setBookFoldPrinting(false);

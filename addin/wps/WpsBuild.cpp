@@ -16,18 +16,23 @@ const HostBuild& hostBuild() {
         .hostProgId = "wps.Application",
         .menuPopupId = 10561,
         .menuBarsThrough = MenuBarsThrough::GlobalApplication,
-        .keepsMenuPopup = false,
-        .presetSwitchesOffLineNumbering = false,
+        .menuPopup = MenuPopup::Released,
+        .presetLineNumbering = PresetLineNumbering::Untouched,
         // WPS takes the Chinese font of the box and of the title through the same property.
         .titleChineseFont = ChineseFontProperty::NameFarEast,
     };
     return build;
 }
 
-void addFooterPageNumbers(const automation::Selection& selection, int alignment, bool) {
+void addFooterPageNumbers(const automation::Selection& selection, automation::WdPageNumberAlignment alignment,
+                          MirrorMargins) {
     // WPS is given the first-page flag as the text "1", which it takes for true.
-    constexpr bool FirstPage = true;
-    selection.Sections().Item(1).Footers().Item(1).PageNumbers().Add(alignment, FirstPage);
+    selection.Sections()
+        .Item(1)
+        .Footers()
+        .Item(automation::WdHeaderFooterIndex::Primary)
+        .PageNumbers()
+        .Add(alignment, automation::FirstPageNumber::Shown);
 }
 
 } // namespace addin

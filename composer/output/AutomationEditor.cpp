@@ -12,11 +12,6 @@ namespace composer {
 
 namespace {
 
-constexpr int RelativeToPage = 1;
-constexpr int SingleSpacing = 0;
-constexpr int BorderBetweenParagraphs = -5;
-constexpr int NoLine = 0;
-
 // Font properties in the order the hosts take them: name, size, bold, colour, width.
 void apply(const automation::Font& target, const FontChange& font) {
     if (font.name)
@@ -62,7 +57,7 @@ void AutomationEditor::setFont(int n, const FontChange& font) {
 }
 
 void AutomationEditor::setAlignment(int n, Alignment alignment) {
-    paragraph(n).ParagraphFormat().setAlignment(static_cast<int>(alignment));
+    paragraph(n).ParagraphFormat().setAlignment(alignment);
 }
 
 void AutomationEditor::setFirstLineIndentChars(int n, double characters) {
@@ -70,12 +65,16 @@ void AutomationEditor::setFirstLineIndentChars(int n, double characters) {
 }
 
 void AutomationEditor::removeRuleBelow(int n) {
-    paragraph(n).ParagraphFormat().Borders().Item(BorderBetweenParagraphs).setLineStyle(NoLine);
+    paragraph(n)
+        .ParagraphFormat()
+        .Borders()
+        .Item(automation::WdBorderType::Horizontal)
+        .setLineStyle(automation::WdLineStyle::None);
 }
 
 void AutomationEditor::setSingleSpacingWithLinesBefore(int n, double lines) {
     automation::ParagraphFormat format = paragraph(n).ParagraphFormat();
-    format.setLineSpacingRule(SingleSpacing);
+    format.setLineSpacingRule(automation::WdLineSpacing::Single);
     format.setLineUnitBefore(static_cast<float>(lines));
 }
 
@@ -100,11 +99,11 @@ void AutomationEditor::setShapeFont(int shape, const FontChange& font) {
 }
 
 void AutomationEditor::setShapeAlignment(int shape, Alignment alignment) {
-    shapeText(shape).ParagraphFormat().setAlignment(static_cast<int>(alignment));
+    shapeText(shape).ParagraphFormat().setAlignment(alignment);
 }
 
 void AutomationEditor::setShapeRelativeToPage(int shape) {
-    m_document.Shapes().Item(shape).setRelativeVerticalPosition(RelativeToPage);
+    m_document.Shapes().Item(shape).setRelativeVerticalPosition(automation::WdRelativeVerticalPosition::Page);
 }
 
 void AutomationEditor::hideShapeOutline(int shape) {
@@ -142,7 +141,7 @@ void AutomationEditor::setBookmarkFont(const std::string& name, const FontChange
 }
 
 void AutomationEditor::setBookmarkAlignment(const std::string& name, Alignment alignment) {
-    bookmark(name).ParagraphFormat().setAlignment(static_cast<int>(alignment));
+    bookmark(name).ParagraphFormat().setAlignment(alignment);
 }
 
 } // namespace composer

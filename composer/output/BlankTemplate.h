@@ -3,6 +3,7 @@
 // and body style, left open in the word processor.
 
 #include "composer/core/AuthorityProfile.h"
+#include "platform/automation/Constants.h"
 
 namespace ui {
 class Form;
@@ -10,7 +11,8 @@ class Form;
 
 namespace composer {
 
-enum class BlankPage { Portrait, Landscape };
+// The blank page is portrait or landscape.
+using BlankPage = automation::WdOrientation;
 
 // The template file of each page: "dqx0.dqx" portrait, "dqxhp.dqx" landscape.
 const char* blankTemplateName(BlankPage page);

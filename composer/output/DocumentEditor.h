@@ -3,6 +3,8 @@
 // the word processor counts them at the moment of each call. The word processor's object model is
 // behind it; tests put a recorder in its place.
 
+#include "platform/automation/Constants.h"
+
 #include <optional>
 #include <string>
 
@@ -14,7 +16,7 @@ struct FontChange {
     std::optional<int> size;    // points
     std::optional<int> scaling; // percent of the width
     std::optional<bool> bold;
-    std::optional<int> color; // the word processor's colour value; 255 is red
+    std::optional<automation::WdColor> color;
 
     static FontChange named(std::string name) {
         FontChange f;
@@ -29,7 +31,7 @@ struct FontChange {
 };
 
 // Paragraph alignments as the word processor numbers them.
-enum class Alignment { Left = 0, Center = 1, Right = 2, Justify = 3, Distribute = 4 };
+using Alignment = automation::WdParagraphAlignment;
 
 class DocumentEditor {
 public:

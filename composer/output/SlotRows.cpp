@@ -9,7 +9,6 @@ namespace composer {
 
 namespace {
 
-constexpr int Red = 255;
 constexpr const char* MarkFont = "黑体";
 // The width of the type area in points (156 mm), the length of a rule drawn across it.
 constexpr double TypeAreaWidth = 441.0;
@@ -262,7 +261,7 @@ SlotRow masthead(ShapeRef shape, const char* suffix, MastheadFormat format) {
         FontChange font = FontChange::named(v.profile.fwzt);
         font.size = mastheadMeasure(format.size, v.profile.fontsize);
         font.bold = v.profile.fwbold;
-        font.color = Red;
+        font.color = automation::WdColor::Red;
         font.scaling = mastheadMeasure(format.scaling, v.profile.fontbl);
         doc.setShapeFont(n, font);
         if (format.alignment == MastheadAlignment::Distributed)

@@ -12,6 +12,7 @@
 #include "platform/automation/Bookmarks.h"
 #include "platform/automation/Borders.h"
 #include "platform/automation/CommandBars.h"
+#include "platform/automation/Constants.h"
 #include "platform/automation/Document.h"
 #include "platform/automation/Error.h"
 #include "platform/automation/Font.h"

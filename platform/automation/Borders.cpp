@@ -18,20 +18,20 @@ wordproc::Span spanOf(wordproc::Document& document, const FormatTarget& target) 
 
 } // namespace
 
-int Border::lineStyle() const {
+WdLineStyle Border::lineStyle() const {
     return m_document->text().paragraphBorder(spanOf(*m_document, m_target), m_index);
 }
 
-void Border::setLineStyle(int lineStyle) const {
+void Border::setLineStyle(WdLineStyle lineStyle) const {
     m_document->text().setParagraphBorder(spanOf(*m_document, m_target), m_index, lineStyle);
 }
 
-int Border::color() const {
+WdColor Border::color() const {
     return m_document->text().paragraphBorderColor(spanOf(*m_document, m_target), m_index);
 }
 
-Border Borders::Item(int index) const {
-    if (index < -5 || index > -1)
+Border Borders::Item(WdBorderType index) const {
+    if (automation::number(index) < -5 || automation::number(index) > -1)
         throw Error("边框的位置无效（应为 -1 到 -5）。");
     return Border(m_document, m_target, index);
 }

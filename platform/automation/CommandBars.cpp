@@ -12,7 +12,7 @@ wordproc::CommandBarControl& CommandBarControl::live() const {
     return *m_control;
 }
 
-int CommandBarControl::type() const {
+MsoControlType CommandBarControl::type() const {
     return live().type;
 }
 
@@ -61,7 +61,7 @@ bool CommandBarControl::builtIn() const {
 }
 
 CommandBarControls CommandBarControl::Controls() const {
-    if (live().type != wordproc::PopupControl)
+    if (live().type != MsoControlType::Popup)
         throw Error("这个菜单项不是弹出菜单，没有下级菜单项。");
     return CommandBarControls(m_control);
 }
@@ -111,8 +111,9 @@ CommandBarControl CommandBarControls::Item(const std::string& caption) const {
     throw Error("没有标题为“" + caption + "”的菜单项。");
 }
 
-CommandBarControl CommandBarControls::Add(int type, int id, int before, bool temporary) const {
-    return CommandBarControl(wordproc::CommandBarSet::addControl(list(), type, id, before, temporary));
+CommandBarControl CommandBarControls::Add(MsoControlType type, int id, int before,
+                                          ControlLifetime lifetime) const {
+    return CommandBarControl(wordproc::CommandBarSet::addControl(list(), type, id, before, lifetime));
 }
 
 wordproc::CommandBar& CommandBar::live() const {

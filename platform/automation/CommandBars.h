@@ -3,12 +3,14 @@
 // add-in extends with popups and buttons and whose clicks it receives. Bars are found by name and
 // controls by caption without regard to letter case (captions also without "&").
 //
-//   automation::CommandBarControl menu =
-//       app.CommandBars().Item("Menu Bar").Controls().Add(10, 1, 0, true);
+//   automation::CommandBarControl menu = app.CommandBars().Item("Menu Bar").Controls().Add(
+//       automation::MsoControlType::Popup, automation::CustomControlId, 0,
+//       automation::ControlLifetime::Temporary);
 //   menu.setCaption("<Brevaro>");
-//   automation::CommandBarControl button = menu.Controls().Add(1);
+//   automation::CommandBarControl button = menu.Controls().Add(automation::MsoControlType::Button);
 //   automation::Connection clicked = button.connectClick([](auto, bool&) { ... });
 
+#include "platform/automation/Constants.h"
 #include "platform/automation/Events.h"
 
 #include <functional>
@@ -31,8 +33,7 @@ public:
     explicit CommandBarControl(std::shared_ptr<wordproc::CommandBarControl> control)
         : m_control(std::move(control)) {}
 
-    // 1 button, 10 popup.
-    int type() const;
+    MsoControlType type() const;
     int id() const;
     std::string caption() const;
     void setCaption(const std::string& caption) const;
@@ -77,9 +78,10 @@ public:
     CommandBarControl Item(int index) const;
     // The first control with that caption. Throws Error when there is none.
     CommandBarControl Item(const std::string& caption) const;
-    // A new control (type 1 button, 10 popup; `id` 1 for a custom one) in front of the `before`-th
-    // control (0: at the end).
-    CommandBarControl Add(int type = 1, int id = 1, int before = 0, bool temporary = false) const;
+    // A new control in front of the `before`-th control (0: at the end). Throws Error for a type other
+    // than a button or a popup.
+    CommandBarControl Add(MsoControlType type = MsoControlType::Button, int id = CustomControlId,
+                          int before = 0, ControlLifetime lifetime = ControlLifetime::Persistent) const;
 
 private:
     // The list of the bar or popup. Throws Error once that is deleted.

@@ -94,11 +94,11 @@ void Font::setItalic(bool italic) const {
     apply(only(&wordproc::CharFormat::italic, italic));
 }
 
-int Font::color() const {
-    return current().color.value_or(wordproc::AutomaticColor);
+WdColor Font::color() const {
+    return current().color.value_or(WdColor::Automatic);
 }
 
-void Font::setColor(int bgr) const {
+void Font::setColor(WdColor bgr) const {
     apply(only(&wordproc::CharFormat::color, bgr));
 }
 
@@ -135,11 +135,11 @@ wordproc::ParaFormat ParagraphFormat::current() const {
     return m_document->text().paraFormat(m_document->selection().span());
 }
 
-int ParagraphFormat::alignment() const {
-    return current().alignment.value_or(0);
+WdParagraphAlignment ParagraphFormat::alignment() const {
+    return current().alignment.value_or(WdParagraphAlignment::Left);
 }
 
-void ParagraphFormat::setAlignment(int alignment) const {
+void ParagraphFormat::setAlignment(WdParagraphAlignment alignment) const {
     apply(only(&wordproc::ParaFormat::alignment, alignment));
 }
 
@@ -159,11 +159,11 @@ void ParagraphFormat::setCharacterUnitLeftIndent(float characters) const {
     apply(only(&wordproc::ParaFormat::characterUnitLeftIndent, characters));
 }
 
-int ParagraphFormat::lineSpacingRule() const {
-    return current().lineSpacingRule.value_or(0);
+WdLineSpacing ParagraphFormat::lineSpacingRule() const {
+    return current().lineSpacingRule.value_or(WdLineSpacing::Single);
 }
 
-void ParagraphFormat::setLineSpacingRule(int rule) const {
+void ParagraphFormat::setLineSpacingRule(WdLineSpacing rule) const {
     apply(only(&wordproc::ParaFormat::lineSpacingRule, rule));
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // Character and paragraph formatting of a range or of a style.
 
+#include "platform/automation/Constants.h"
+
 #include <memory>
 #include <string>
 #include <variant>
@@ -46,9 +48,9 @@ public:
     void setBold(bool bold) const;
     bool italic() const;
     void setItalic(bool italic) const;
-    // A BGR number as the hosts count colours: 255 is red, 0xFF0000 blue; -16777216 automatic.
-    int color() const;
-    void setColor(int bgr) const;
+    // Any colour number (0xFF0000 is blue), or automatic. Throws Error for a number that is no colour.
+    WdColor color() const;
+    void setColor(WdColor bgr) const;
     // Character width in percent (1 to 600).
     int scaling() const;
     void setScaling(int percent) const;
@@ -69,19 +71,17 @@ public:
     ParagraphFormat(std::shared_ptr<wordproc::Document> document, FormatTarget target)
         : m_document(std::move(document)), m_target(std::move(target)) {}
 
-    // 0 left, 1 centre, 2 right, 3 justify, 4 distribute.
-    int alignment() const;
-    void setAlignment(int alignment) const;
+    WdParagraphAlignment alignment() const;
+    void setAlignment(WdParagraphAlignment alignment) const;
     // A first-line indent in characters; negative: a hanging indent (the first line at the margin, the
     // others that far in).
     float characterUnitFirstLineIndent() const;
     void setCharacterUnitFirstLineIndent(float characters) const;
     float characterUnitLeftIndent() const;
     void setCharacterUnitLeftIndent(float characters) const;
-    // 0 single, 1 one and a half, 2 double, 3 at least, 4 exactly, 5 multiple.
-    int lineSpacingRule() const;
-    void setLineSpacingRule(int rule) const;
-    float lineSpacing() const; // points
+    WdLineSpacing lineSpacingRule() const;
+    void setLineSpacingRule(WdLineSpacing rule) const;
+    float lineSpacing() const; // points; lines of 12 pt for Multiple
     void setLineSpacing(float points) const;
     // Space before and after the paragraph in lines of the document grid.
     float lineUnitBefore() const;

@@ -14,8 +14,6 @@ namespace automation {
 
 namespace {
 
-constexpr int PageField = 33;
-
 // Changes one measure of the frame's placement.
 void changePlacement(wordproc::Document& document, const wordproc::Span& frame,
                      const std::function<void(wordproc::FramePlacement&)>& change) {
@@ -30,20 +28,21 @@ Range Frame::Range() const {
     return automation::Range(m_document, m_span);
 }
 
-int Frame::relativeHorizontalPosition() const {
-    return m_document->frames().placement(*m_span).relativeHorizontal;
+WdRelativeHorizontalPosition Frame::relativeHorizontalPosition() const {
+    return static_cast<WdRelativeHorizontalPosition>(
+        m_document->frames().placement(*m_span).relativeHorizontal);
 }
 
-void Frame::setRelativeHorizontalPosition(int relative) const {
-    changePlacement(*m_document, *m_span, [relative](auto& p) { p.relativeHorizontal = relative; });
+void Frame::setRelativeHorizontalPosition(WdRelativeHorizontalPosition relative) const {
+    changePlacement(*m_document, *m_span, [relative](auto& p) { p.relativeHorizontal = number(relative); });
 }
 
-int Frame::relativeVerticalPosition() const {
-    return m_document->frames().placement(*m_span).relativeVertical;
+WdRelativeVerticalPosition Frame::relativeVerticalPosition() const {
+    return static_cast<WdRelativeVerticalPosition>(m_document->frames().placement(*m_span).relativeVertical);
 }
 
-void Frame::setRelativeVerticalPosition(int relative) const {
-    changePlacement(*m_document, *m_span, [relative](auto& p) { p.relativeVertical = relative; });
+void Frame::setRelativeVerticalPosition(WdRelativeVerticalPosition relative) const {
+    changePlacement(*m_document, *m_span, [relative](auto& p) { p.relativeVertical = number(relative); });
 }
 
 float Frame::horizontalPosition() const {
@@ -99,8 +98,8 @@ Frame Frames::Add(const automation::Range& range) const {
     return Frame(m_document, m_document->text().track(frame));
 }
 
-void Fields::Add(const automation::Range& range, int type) const {
-    if (type != PageField)
+void Fields::Add(const automation::Range& range, WdFieldType type) const {
+    if (type != WdFieldType::Page)
         throw Error("不支持这种域（只能插入页码域）。");
     m_document->fields().addPageField(*range.span());
 }

@@ -2,6 +2,8 @@
 // Frames (Range.Frames): paragraphs placed at a place of their own, outside the flow of their text; and
 // the fields that a range's text takes (Range.Fields).
 
+#include "platform/automation/Constants.h"
+
 #include <memory>
 
 namespace wordproc {
@@ -21,11 +23,11 @@ public:
 
     // The framed paragraphs with their marks.
     automation::Range Range() const;
-    // Horizontal: 0 margin, 1 page, 2 column; vertical: 0 margin, 1 page, 2 paragraph.
-    int relativeHorizontalPosition() const;
-    void setRelativeHorizontalPosition(int relative) const;
-    int relativeVerticalPosition() const;
-    void setRelativeVerticalPosition(int relative) const;
+    // Measured from the margin, the page, or the column (horizontal) and the paragraph (vertical).
+    WdRelativeHorizontalPosition relativeHorizontalPosition() const;
+    void setRelativeHorizontalPosition(WdRelativeHorizontalPosition relative) const;
+    WdRelativeVerticalPosition relativeVerticalPosition() const;
+    void setRelativeVerticalPosition(WdRelativeVerticalPosition relative) const;
     // Points from the edges that the relative positions name.
     float horizontalPosition() const;
     void setHorizontalPosition(float points) const;
@@ -66,10 +68,10 @@ class Fields {
 public:
     explicit Fields(std::shared_ptr<wordproc::Document> document) : m_document(std::move(document)) {}
 
-    // Puts a field of the type in place of the range's text: only 33, PAGE, the number of the page that
-    // shows it, which the word processor works out wherever it lays the page out. The range then holds
-    // the field's result. Throws Error for another type and for a range over more than one paragraph.
-    void Add(const automation::Range& range, int type) const;
+    // Puts a field of the type in place of the range's text: only PAGE, the number of the page that shows
+    // it, which the word processor works out wherever it lays the page out. The range then holds the
+    // field's result. Throws Error for another type and for a range over more than one paragraph.
+    void Add(const automation::Range& range, WdFieldType type) const;
 
 private:
     std::shared_ptr<wordproc::Document> m_document;

@@ -97,11 +97,11 @@ void PageSetup::setGutter(float points) const {
     apply(only(&wordproc::PageFormat::gutter, points));
 }
 
-int PageSetup::orientation() const {
+WdOrientation PageSetup::orientation() const {
     return *current().orientation;
 }
 
-void PageSetup::setOrientation(int orientation) const {
+void PageSetup::setOrientation(WdOrientation orientation) const {
     apply(only(&wordproc::PageFormat::orientation, orientation));
 }
 
@@ -145,35 +145,35 @@ void PageSetup::setOddAndEvenPagesHeaderFooter(bool different) const {
     apply(only(&wordproc::PageFormat::oddAndEvenPages, different));
 }
 
-int PageSetup::sectionStart() const {
+WdSectionStart PageSetup::sectionStart() const {
     return *current().sectionStart;
 }
 
-void PageSetup::setSectionStart(int start) const {
+void PageSetup::setSectionStart(WdSectionStart start) const {
     apply(only(&wordproc::PageFormat::sectionStart, start));
 }
 
-int PageSetup::firstPageTray() const {
+WdPaperTray PageSetup::firstPageTray() const {
     return *current().firstPageTray;
 }
 
-void PageSetup::setFirstPageTray(int tray) const {
+void PageSetup::setFirstPageTray(WdPaperTray tray) const {
     apply(only(&wordproc::PageFormat::firstPageTray, tray));
 }
 
-int PageSetup::otherPagesTray() const {
+WdPaperTray PageSetup::otherPagesTray() const {
     return *current().otherPagesTray;
 }
 
-void PageSetup::setOtherPagesTray(int tray) const {
+void PageSetup::setOtherPagesTray(WdPaperTray tray) const {
     apply(only(&wordproc::PageFormat::otherPagesTray, tray));
 }
 
-int PageSetup::verticalAlignment() const {
+WdVerticalAlignment PageSetup::verticalAlignment() const {
     return *current().verticalAlignment;
 }
 
-void PageSetup::setVerticalAlignment(int alignment) const {
+void PageSetup::setVerticalAlignment(WdVerticalAlignment alignment) const {
     apply(only(&wordproc::PageFormat::verticalAlignment, alignment));
 }
 
@@ -217,19 +217,19 @@ void PageSetup::setBookFoldPrintingSheets(int sheets) const {
     apply(only(&wordproc::PageFormat::bookFoldPrintingSheets, sheets));
 }
 
-int PageSetup::gutterPos() const {
+WdGutterStyle PageSetup::gutterPos() const {
     return *current().gutterPos;
 }
 
-void PageSetup::setGutterPos(int position) const {
+void PageSetup::setGutterPos(WdGutterStyle position) const {
     apply(only(&wordproc::PageFormat::gutterPos, position));
 }
 
-int PageSetup::layoutMode() const {
+WdLayoutMode PageSetup::layoutMode() const {
     return *current().layoutMode;
 }
 
-void PageSetup::setLayoutMode(int mode) const {
+void PageSetup::setLayoutMode(WdLayoutMode mode) const {
     apply(only(&wordproc::PageFormat::layoutMode, mode));
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // Page setup of a document's sections.
 
+#include "platform/automation/Constants.h"
+
 #include <memory>
 
 namespace wordproc {
@@ -52,9 +54,9 @@ public:
     void setFooterDistance(float points) const;
     float gutter() const;
     void setGutter(float points) const;
-    // 0 portrait, 1 landscape; turning the page exchanges its width and height.
-    int orientation() const;
-    void setOrientation(int orientation) const;
+    // Turning the page exchanges its width and height.
+    WdOrientation orientation() const;
+    void setOrientation(WdOrientation orientation) const;
     // Characters a line of the body style: the document grid as every reader lays it out alike.
     int charsLine() const;
     void setCharsLine(int characters) const;
@@ -69,17 +71,16 @@ public:
     // section go on showing what its other pages show, from copies of their own.
     bool oddAndEvenPagesHeaderFooter() const;
     void setOddAndEvenPagesHeaderFooter(bool different) const;
-    // How the section starts: 0 continuous, 1 new column, 2 new page, 3 even page, 4 odd page.
-    int sectionStart() const;
-    void setSectionStart(int start) const;
-    // Printer trays; 0 is the printer's default.
-    int firstPageTray() const;
-    void setFirstPageTray(int tray) const;
-    int otherPagesTray() const;
-    void setOtherPagesTray(int tray) const;
-    // 0 top, 1 centre, 2 justified, 3 bottom.
-    int verticalAlignment() const;
-    void setVerticalAlignment(int alignment) const;
+    // How the section starts.
+    WdSectionStart sectionStart() const;
+    void setSectionStart(WdSectionStart start) const;
+    // Printer trays.
+    WdPaperTray firstPageTray() const;
+    void setFirstPageTray(WdPaperTray tray) const;
+    WdPaperTray otherPagesTray() const;
+    void setOtherPagesTray(WdPaperTray tray) const;
+    WdVerticalAlignment verticalAlignment() const;
+    void setVerticalAlignment(WdVerticalAlignment alignment) const;
     bool suppressEndnotes() const;
     void setSuppressEndnotes(bool suppress) const;
     // Printing options (document).
@@ -91,13 +92,12 @@ public:
     void setBookFoldRevPrinting(bool reverse) const;
     int bookFoldPrintingSheets() const;
     void setBookFoldPrintingSheets(int sheets) const;
-    // Where the gutter is: 0 left, 1 top (document), 2 right.
-    int gutterPos() const;
-    void setGutterPos(int position) const;
-    // 0 no document grid; 1 (and 2) the line grid with characters from the body style; 3 the manuscript
-    // grid.
-    int layoutMode() const;
-    void setLayoutMode(int mode) const;
+    // Where the gutter is; at the top for the whole document.
+    WdGutterStyle gutterPos() const;
+    void setGutterPos(WdGutterStyle position) const;
+    // Grid and LineGrid are the same line grid, with characters from the body style.
+    WdLayoutMode layoutMode() const;
+    void setLayoutMode(WdLayoutMode mode) const;
     automation::LineNumbering LineNumbering() const;
 
 private:

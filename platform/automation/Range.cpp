@@ -83,11 +83,10 @@ ListFormat Range::ListFormat() const {
     return automation::ListFormat(m_document, m_span);
 }
 
-int Range::Information(int type) const {
-    constexpr int WithInTable = 12;
-    if (type != WithInTable)
+int Range::Information(WdInformation type) const {
+    if (type != WdInformation::WithInTable)
         throw Error("不支持所要求的信息类型。");
-    return m_document->text().inTable(*m_span) ? -1 : 0;
+    return number(m_document->text().inTable(*m_span) ? MsoTriState::True : MsoTriState::False);
 }
 
 void Range::Select() const {
@@ -110,13 +109,13 @@ Fields Range::Fields() const {
     return automation::Fields(m_document);
 }
 
-int Range::orientation() const {
+MsoTextOrientation Range::orientation() const {
     if (m_span->story.kind == wordproc::StoryKind::TextFrame)
         return m_document->shapes().textOrientation(m_span->story.key);
     return m_document->frames().textDirection(*m_span);
 }
 
-void Range::setOrientation(int orientation) const {
+void Range::setOrientation(MsoTextOrientation orientation) const {
     if (m_span->story.kind == wordproc::StoryKind::TextFrame)
         m_document->shapes().setTextOrientation(m_span->story.key, orientation);
     else

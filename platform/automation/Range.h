@@ -2,6 +2,8 @@
 // A stretch of a document's text. It moves with the text when something is inserted or deleted in front
 // of it, as the hosts' ranges do.
 
+#include "platform/automation/Constants.h"
+
 #include <memory>
 #include <string>
 #include <string_view>
@@ -53,9 +55,9 @@ public:
     // The paragraphs that the range touches, and their list numbering.
     automation::Paragraphs Paragraphs() const;
     automation::ListFormat ListFormat() const;
-    // 12: whether the range starts in a table cell, -1 (the hosts' true) or 0. Throws Error for another
+    // WithInTable: whether the range starts in a table cell (MsoTriState). Throws Error for another
     // question.
-    int Information(int type) const;
+    int Information(WdInformation type) const;
 
     // Makes the range the selection of the document's window.
     void Select() const;
@@ -64,10 +66,10 @@ public:
     // The frames of the range's paragraphs, and the fields that go into its text.
     automation::Frames Frames() const;
     automation::Fields Fields() const;
-    // The direction of a text box's text (1 horizontal, 2 upward, 3 downward, 4 vertical East Asian,
-    // 5 vertical), or of a frame's (1 to 3). Throws Error for text outside text boxes and frames.
-    int orientation() const;
-    void setOrientation(int orientation) const;
+    // The direction of a text box's text, or of a frame's (horizontal, upward or downward). Throws Error
+    // for text outside text boxes and frames.
+    MsoTextOrientation orientation() const;
+    void setOrientation(MsoTextOrientation orientation) const;
 
 private:
     std::shared_ptr<wordproc::Document> m_document;

@@ -10,7 +10,7 @@
 
 namespace automation {
 
-void PageNumbers::Add(int alignment, bool firstPage) const {
+void PageNumbers::Add(WdPageNumberAlignment alignment, FirstPageNumber firstPage) const {
     m_document->headersFooters().addPageNumbers(m_section, m_kind, m_type, alignment, firstPage);
 }
 
@@ -82,8 +82,8 @@ void HeaderFooter::setLinkToPrevious(bool linked) const {
     m_document->headersFooters().setLinkedToPrevious(m_section, m_kind, m_type, linked);
 }
 
-HeaderFooter HeadersFooters::Item(int index) const {
-    if (index < 1 || index > 3)
+HeaderFooter HeadersFooters::Item(WdHeaderFooterIndex index) const {
+    if (automation::number(index) < 1 || automation::number(index) > 3)
         throw Error("所要求的页眉或页脚不存在（应为 1 到 3）。");
     return HeaderFooter(m_document, m_section, m_kind, index);
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The sections of a document, with their page setup, headers, footers and page numbers.
 
+#include "platform/automation/Constants.h"
+
 #include <memory>
 
 namespace wordproc {
@@ -17,7 +19,7 @@ class Range;
 class PageNumber {
 public:
     PageNumber(std::shared_ptr<wordproc::Document> document, int section, wordproc::HeaderFooterKind kind,
-               int type, int index)
+               WdHeaderFooterIndex type, int index)
         : m_document(std::move(document)), m_section(section), m_kind(kind), m_type(type), m_index(index) {}
 
     // Takes the number out of the header or footer; the rest of what it holds stays. A linked one becomes
@@ -28,7 +30,7 @@ private:
     std::shared_ptr<wordproc::Document> m_document;
     int m_section;
     wordproc::HeaderFooterKind m_kind;
-    int m_type;
+    WdHeaderFooterIndex m_type;
     int m_index;
 };
 
@@ -36,17 +38,18 @@ private:
 class PageNumbers {
 public:
     PageNumbers(std::shared_ptr<wordproc::Document> document, int section, wordproc::HeaderFooterKind kind,
-                int type)
+                WdHeaderFooterIndex type)
         : m_document(std::move(document)), m_section(section), m_kind(kind), m_type(type) {}
 
     // Puts the page number, in the form "— 1 —", into the header or footer in place of any that it holds,
-    // or behind everything it holds (the user's own text, fields and tabs stay):
-    // alignment 0 left, 1 centre, 2 right (left and right one character in from the margin), 3 inside,
-    // 4 outside (odd pages count as right-hand ones; the even pages' own header or footer takes the other
-    // side, and the document gets them; with another alignment a primary one's numbers go to the even
-    // pages' own too where those show none). Without `firstPage` the section's first page gets a header
-    // or footer of its own without the number. A linked header or footer becomes the section's own first.
-    void Add(int alignment = 2, bool firstPage = true) const;
+    // or behind everything it holds (the user's own text, fields and tabs stay). Left and right numbers
+    // stand one character in from the margin; inside and outside ones take odd pages as right-hand ones,
+    // the even pages' own header or footer taking the other side (the document gets them); with another
+    // alignment a primary one's numbers go to the even pages' own too where those show none. With the
+    // first page number hidden the section's first page gets a header or footer of its own without the
+    // number. A linked header or footer becomes the section's own first.
+    void Add(WdPageNumberAlignment alignment = WdPageNumberAlignment::Right,
+             FirstPageNumber firstPage = FirstPageNumber::Shown) const;
     // The numbers in the form "— 1 —"; the user's own text with a page field ("第 1 页") is not one.
     int Count() const;
     // The n-th number (from 1). Throws Error when there is none.
@@ -66,21 +69,21 @@ private:
     std::shared_ptr<wordproc::Document> m_document;
     int m_section;
     wordproc::HeaderFooterKind m_kind;
-    int m_type;
+    WdHeaderFooterIndex m_type;
 };
 
-// One of a section's headers or footers: 1 primary, 2 first page, 3 even pages.
+// One of a section's headers or footers: the primary one, the first page's or the even pages'.
 class HeaderFooter {
 public:
     HeaderFooter(std::shared_ptr<wordproc::Document> document, int section, wordproc::HeaderFooterKind kind,
-                 int type)
+                 WdHeaderFooterIndex type)
         : m_document(std::move(document)), m_section(section), m_kind(kind), m_type(type) {}
 
     automation::PageNumbers PageNumbers() const;
     // Its whole text. Edits through a linked one would change the previous section's as well: the section
     // is given its own first, holding what it showed.
     automation::Range Range() const;
-    int index() const { return m_type; }
+    WdHeaderFooterIndex index() const { return m_type; }
     bool isHeader() const;
     // Whether the pages show it: the first-page one only with a different first page, the even-page one
     // only with headers and footers of their own for even pages.
@@ -93,7 +96,7 @@ private:
     std::shared_ptr<wordproc::Document> m_document;
     int m_section;
     wordproc::HeaderFooterKind m_kind;
-    int m_type;
+    WdHeaderFooterIndex m_type;
 };
 
 class HeadersFooters {
@@ -102,8 +105,8 @@ public:
         : m_document(std::move(document)), m_section(section), m_kind(kind) {}
 
     int Count() const { return 3; }
-    // 1 primary, 2 first page, 3 even pages. Throws Error for another index.
-    HeaderFooter Item(int index) const;
+    // Throws Error for a number that is no header or footer.
+    HeaderFooter Item(WdHeaderFooterIndex index) const;
 
 private:
     std::shared_ptr<wordproc::Document> m_document;

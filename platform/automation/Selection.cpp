@@ -14,28 +14,24 @@ namespace automation {
 
 namespace {
 
-constexpr int CharacterUnit = 1;
-constexpr int ParagraphUnit = 4;
-constexpr int LineUnit = 5;
-
-bool extending(int extend) {
-    if (extend != 0 && extend != 1)
+WdMovementType checked(WdMovementType extend) {
+    if (extend != WdMovementType::Move && extend != WdMovementType::Extend)
         throw Error("移动方式无效（0 移动，1 扩展）。");
-    return extend == 1;
+    return extend;
 }
 
-int moveVertically(wordproc::DocumentSelection& selection, int unit, int count, int extend) {
-    if (unit == LineUnit)
-        return selection.moveLines(count, extending(extend));
-    if (unit == ParagraphUnit)
-        return selection.moveParagraphs(count, extending(extend));
+int moveVertically(wordproc::DocumentSelection& selection, WdUnits unit, int count, WdMovementType extend) {
+    if (unit == WdUnits::Line)
+        return selection.moveLines(count, checked(extend));
+    if (unit == WdUnits::Paragraph)
+        return selection.moveParagraphs(count, checked(extend));
     throw Error("上下移动的单位无效（5 行，4 段落）。");
 }
 
-int moveHorizontally(wordproc::DocumentSelection& selection, int unit, int count, int extend) {
-    if (unit != CharacterUnit)
+int moveHorizontally(wordproc::DocumentSelection& selection, WdUnits unit, int count, WdMovementType extend) {
+    if (unit != WdUnits::Character)
         throw Error("左右移动的单位无效（1 字符）。");
-    return selection.moveCharacters(count, extending(extend));
+    return selection.moveCharacters(count, checked(extend));
 }
 
 } // namespace
@@ -56,40 +52,37 @@ void Selection::setText(std::string_view text) const {
     m_document->selection().setText(text);
 }
 
-int Selection::Information(int type) const {
-    constexpr int WithInTable = static_cast<int>(wordproc::SelectionInfo::WithInTable);
-    if ((type < 1 || type > 4) && type != WithInTable)
-        throw Error("不支持所要求的信息类型：" + std::to_string(type) + "。");
-    return m_document->selection().information(static_cast<wordproc::SelectionInfo>(type));
+int Selection::Information(WdInformation type) const {
+    const int question = number(type);
+    if ((question < 1 || question > 4) && type != WdInformation::WithInTable)
+        throw Error("不支持所要求的信息类型：" + std::to_string(question) + "。");
+    return m_document->selection().information(type);
 }
 
-int Selection::StoryType() const {
-    constexpr int MainTextStory = 1;
-    constexpr int TextFrameStory = 5;
-    return m_document->selection().span().story.kind == wordproc::StoryKind::TextFrame ? TextFrameStory
-                                                                                       : MainTextStory;
+WdStoryType Selection::StoryType() const {
+    return m_document->selection().span().story.kind == wordproc::StoryKind::TextFrame
+               ? WdStoryType::TextFrame
+               : WdStoryType::MainText;
 }
 
-int Selection::MoveLeft(int unit, int count, int extend) const {
+int Selection::MoveLeft(WdUnits unit, int count, WdMovementType extend) const {
     return moveHorizontally(m_document->selection(), unit, -count, extend);
 }
 
-int Selection::MoveRight(int unit, int count, int extend) const {
+int Selection::MoveRight(WdUnits unit, int count, WdMovementType extend) const {
     return moveHorizontally(m_document->selection(), unit, count, extend);
 }
 
-int Selection::MoveUp(int unit, int count, int extend) const {
+int Selection::MoveUp(WdUnits unit, int count, WdMovementType extend) const {
     return moveVertically(m_document->selection(), unit, -count, extend);
 }
 
-int Selection::MoveDown(int unit, int count, int extend) const {
+int Selection::MoveDown(WdUnits unit, int count, WdMovementType extend) const {
     return moveVertically(m_document->selection(), unit, count, extend);
 }
 
-void Selection::GoTo(int what, int which, int count) const {
-    constexpr int GoToPage = 1;
-    constexpr int GoToAbsolute = 1;
-    if (what != GoToPage || which != GoToAbsolute)
+void Selection::GoTo(WdGoToItem what, WdGoToDirection which, int count) const {
+    if (what != WdGoToItem::Page || which != WdGoToDirection::Absolute)
         throw Error("不支持这种定位方式（只有按绝对页码定位到页）。");
     m_document->selection().goToPage(count);
 }
@@ -102,7 +95,7 @@ void Selection::TypeParagraph() const {
     m_document->selection().typeText("\r");
 }
 
-void Selection::InsertBreak(int type) const {
+void Selection::InsertBreak(WdBreakType type) const {
     m_document->selection().insertBreak(type);
 }
 

@@ -3,6 +3,8 @@
 // shape. What moves, counts and pages mean is the engine's (platform/wordproc/DocumentSelection.h and
 // LayoutModel.h).
 
+#include "platform/automation/Constants.h"
+
 #include <memory>
 #include <string>
 #include <string_view>
@@ -30,31 +32,33 @@ public:
     // Replaces the selected text; the selection then holds the new text.
     void setText(std::string_view text) const;
 
-    // 1 the page number that the page shows, 2 the section's number, 3 the page counted from the
-    // document's first page, 4 the number of pages; all at the selection's active end (for a shape or a
-    // text box's text: at its anchor). 12 whether the selection starts in a table cell: -1 (the hosts'
-    // true) or 0. Throws Error for another question.
-    int Information(int type) const;
-    // The story that the selection is in: 1 the main text, 5 a text box's text.
-    int StoryType() const;
+    // The page numbers, the section's number and the number of pages, at the selection's active end (for
+    // a shape or a text box's text: at its anchor); WithInTable as an MsoTriState number. Throws Error
+    // for another question.
+    int Information(WdInformation type) const;
+    // The story that the selection is in: the main text or a text box's text.
+    WdStoryType StoryType() const;
 
-    // Units: 1 character (left and right), 5 line and 4 paragraph (up and down); extend 0 moves, 1
-    // extends the selection. Return the units moved. Throw Error for another unit.
-    int MoveLeft(int unit = 1, int count = 1, int extend = 0) const;
-    int MoveRight(int unit = 1, int count = 1, int extend = 0) const;
-    int MoveUp(int unit = 5, int count = 1, int extend = 0) const;
-    int MoveDown(int unit = 5, int count = 1, int extend = 0) const;
+    // Units: characters left and right, lines and paragraphs up and down. Return the units moved. Throw
+    // Error for another unit or movement.
+    int MoveLeft(WdUnits unit = WdUnits::Character, int count = 1,
+                 WdMovementType extend = WdMovementType::Move) const;
+    int MoveRight(WdUnits unit = WdUnits::Character, int count = 1,
+                  WdMovementType extend = WdMovementType::Move) const;
+    int MoveUp(WdUnits unit = WdUnits::Line, int count = 1,
+               WdMovementType extend = WdMovementType::Move) const;
+    int MoveDown(WdUnits unit = WdUnits::Line, int count = 1,
+                 WdMovementType extend = WdMovementType::Move) const;
 
-    // Moves the insertion point to the start of a page: what 1 (page), which 1 (absolute), count the
-    // page counted from the document's first page (beyond the last: the last). Throws Error for another
-    // what or which.
-    void GoTo(int what, int which, int count) const;
+    // Moves the insertion point to the start of a page, `count` counted from the document's first page
+    // (beyond the last: the last). Throws Error for another what or which.
+    void GoTo(WdGoToItem what, WdGoToDirection which, int count) const;
 
     // Types in place of the selection; the insertion point then stands behind the text.
     void TypeText(std::string_view text) const;
     void TypeParagraph() const;
-    // 2 to 5 section breaks (new page, continuous, even page, odd page), 6 a line break, 7 a page break.
-    void InsertBreak(int type = 7) const;
+    // Throws Error for a number that is no break.
+    void InsertBreak(WdBreakType type = WdBreakType::PageBreak) const;
 
     automation::Font Font() const;
     automation::ParagraphFormat ParagraphFormat() const;

@@ -80,11 +80,11 @@ void ShapeFormat::setVisible(bool visible) const {
         m_document->shapes().setVisible(id, m_part, visible);
 }
 
-int ShapeFormat::color() const {
+WdColor ShapeFormat::color() const {
     return m_document->shapes().color(m_shapeIds.at(0), m_part);
 }
 
-void ShapeFormat::setColor(int bgr) const {
+void ShapeFormat::setColor(WdColor bgr) const {
     for (int id : m_shapeIds)
         m_document->shapes().setColor(id, m_part, bgr);
 }
@@ -137,21 +137,21 @@ void Shape::Select() const {
     m_document->selection().selectShape(first());
 }
 
-int Shape::relativeVerticalPosition() const {
+WdRelativeVerticalPosition Shape::relativeVerticalPosition() const {
     return m_document->shapes().relativeVerticalPosition(first());
 }
 
-void Shape::setRelativeVerticalPosition(int relative) const {
+void Shape::setRelativeVerticalPosition(WdRelativeVerticalPosition relative) const {
     first();
     for (int id : m_shapeIds)
         m_document->shapes().setRelativeVerticalPosition(id, relative);
 }
 
-int Shape::relativeHorizontalPosition() const {
+WdRelativeHorizontalPosition Shape::relativeHorizontalPosition() const {
     return m_document->shapes().relativeHorizontalPosition(first());
 }
 
-void Shape::setRelativeHorizontalPosition(int relative) const {
+void Shape::setRelativeHorizontalPosition(WdRelativeHorizontalPosition relative) const {
     first();
     for (int id : m_shapeIds)
         m_document->shapes().setRelativeHorizontalPosition(id, relative);
@@ -215,11 +215,12 @@ Shape Shapes::AddLine(float beginX, float beginY, float endX, float endY, const 
     return Shape(m_document, m_document->shapes().addLine(beginX, beginY, endX, endY, &span));
 }
 
-Shape Shapes::AddTextbox(int orientation, float left, float top, float width, float height) const {
+Shape Shapes::AddTextbox(MsoTextOrientation orientation, float left, float top, float width,
+                         float height) const {
     return Shape(m_document, m_document->shapes().addTextbox(orientation, left, top, width, height, nullptr));
 }
 
-Shape Shapes::AddTextbox(int orientation, float left, float top, float width, float height,
+Shape Shapes::AddTextbox(MsoTextOrientation orientation, float left, float top, float width, float height,
                          const Range& anchor) const {
     wordproc::Span span = spanOf(anchor);
     return Shape(m_document, m_document->shapes().addTextbox(orientation, left, top, width, height, &span));

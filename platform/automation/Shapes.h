@@ -1,6 +1,8 @@
 #pragma once
 // The floating shapes of a document, in the order of their anchors in the main text.
 
+#include "platform/automation/Constants.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -49,8 +51,8 @@ public:
     // Whether it is turned off and keeps what it showed, which turning it on brings back (one that was
     // never drawn keeps nothing, and comes on black or white).
     bool keepsLook() const;
-    int color() const; // BGR
-    void setColor(int bgr) const;
+    WdColor color() const;
+    void setColor(WdColor bgr) const;
 
 private:
     std::shared_ptr<wordproc::Document> m_document;
@@ -82,12 +84,11 @@ public:
     void Select() const;
     int id() const { return first(); }
 
-    // Vertical: 0 margin, 1 page, 2 paragraph, 3 line (4 to 7 the margin areas); horizontal: 0 margin,
-    // 1 page, 2 column, 3 character. Changing between page and margin keeps the shape in place.
-    int relativeVerticalPosition() const;
-    void setRelativeVerticalPosition(int relative) const;
-    int relativeHorizontalPosition() const;
-    void setRelativeHorizontalPosition(int relative) const;
+    // What the position is measured from. Changing between page and margin keeps the shape in place.
+    WdRelativeVerticalPosition relativeVerticalPosition() const;
+    void setRelativeVerticalPosition(WdRelativeVerticalPosition relative) const;
+    WdRelativeHorizontalPosition relativeHorizontalPosition() const;
+    void setRelativeHorizontalPosition(WdRelativeHorizontalPosition relative) const;
 
     // Position and size in points.
     float left() const;
@@ -127,10 +128,9 @@ public:
     // first paragraph (Word) or the last one, behind every other shape (WPS).
     Shape AddLine(float beginX, float beginY, float endX, float endY) const;
     Shape AddLine(float beginX, float beginY, float endX, float endY, const Range& anchor) const;
-    // A text box (orientation 1 horizontal, 2 upward, 3 downward, 4 vertical East Asian, 5 vertical),
-    // placed as AddLine places lines.
-    Shape AddTextbox(int orientation, float left, float top, float width, float height) const;
-    Shape AddTextbox(int orientation, float left, float top, float width, float height,
+    // A text box whose text runs in the orientation, placed as AddLine places lines.
+    Shape AddTextbox(MsoTextOrientation orientation, float left, float top, float width, float height) const;
+    Shape AddTextbox(MsoTextOrientation orientation, float left, float top, float width, float height,
                      const Range& anchor) const;
 
 private:

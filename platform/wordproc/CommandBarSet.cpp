@@ -9,8 +9,10 @@ namespace wordproc {
 
 namespace {
 
+using automation::MsoControlType;
+
 struct BuiltInControl {
-    int type;
+    MsoControlType type;
     int id;
     const char* caption;
 };
@@ -23,32 +25,35 @@ struct BuiltInBar {
 const std::vector<BuiltInBar>& builtInBars() {
     static const std::vector<BuiltInBar> bars = {
         {"Menu Bar",
-         {{PopupControl, 30002, "文件(&F)"},
-          {PopupControl, 30003, "编辑(&E)"},
-          {PopupControl, 30004, "视图(&V)"},
-          {PopupControl, 30005, "插入(&I)"},
-          {PopupControl, 30006, "格式(&O)"},
-          {PopupControl, 30007, "工具(&T)"},
-          {PopupControl, 30008, "表格(&A)"},
-          {PopupControl, 30009, "窗口(&W)"},
-          {PopupControl, 30010, "帮助(&H)"}}},
+         {{MsoControlType::Popup, 30002, "文件(&F)"},
+          {MsoControlType::Popup, 30003, "编辑(&E)"},
+          {MsoControlType::Popup, 30004, "视图(&V)"},
+          {MsoControlType::Popup, 30005, "插入(&I)"},
+          {MsoControlType::Popup, 30006, "格式(&O)"},
+          {MsoControlType::Popup, 30007, "工具(&T)"},
+          {MsoControlType::Popup, 30008, "表格(&A)"},
+          {MsoControlType::Popup, 30009, "窗口(&W)"},
+          {MsoControlType::Popup, 30010, "帮助(&H)"}}},
         {"Standard",
-         {{ButtonControl, 2520, "新建(&N)"},
-          {ButtonControl, 23, "打开(&O)..."},
-          {ButtonControl, 3, "保存(&S)"},
-          {ButtonControl, 2521, "打印(&P)"}}},
+         {{MsoControlType::Button, 2520, "新建(&N)"},
+          {MsoControlType::Button, 23, "打开(&O)..."},
+          {MsoControlType::Button, 3, "保存(&S)"},
+          {MsoControlType::Button, 2521, "打印(&P)"}}},
         {"Formatting",
-         {{ButtonControl, 113, "加粗(&B)"},
-          {ButtonControl, 114, "倾斜(&I)"},
-          {ButtonControl, 115, "下划线(&U)"}}},
+         {{MsoControlType::Button, 113, "加粗(&B)"},
+          {MsoControlType::Button, 114, "倾斜(&I)"},
+          {MsoControlType::Button, 115, "下划线(&U)"}}},
     };
     return bars;
 }
 
-std::string lowered(std::string_view text, bool dropAmpersands) {
+// Whether a name is compared with its "&" accelerator marks.
+enum class Ampersands { Kept, Dropped };
+
+std::string lowered(std::string_view text, Ampersands ampersands) {
     std::string result;
     for (char c : text) {
-        if (dropAmpersands && c == '&')
+        if (ampersands == Ampersands::Dropped && c == '&')
             continue;
         result += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     }
@@ -93,11 +98,11 @@ std::shared_ptr<CommandBar> makeBuiltIn(const BuiltInBar& definition) {
 } // namespace
 
 bool sameBarName(std::string_view a, std::string_view b) {
-    return lowered(a, false) == lowered(b, false);
+    return lowered(a, Ampersands::Kept) == lowered(b, Ampersands::Kept);
 }
 
 bool sameCaption(std::string_view a, std::string_view b) {
-    return lowered(a, true) == lowered(b, true);
+    return lowered(a, Ampersands::Dropped) == lowered(b, Ampersands::Dropped);
 }
 
 CommandBarSet::CommandBarSet() {
@@ -162,16 +167,17 @@ void CommandBarSet::reset(CommandBar& bar) {
     }
 }
 
-std::shared_ptr<CommandBarControl> CommandBarSet::addControl(ControlList& controls, int type, int id,
-                                                             int before, bool temporary) {
-    if (type != ButtonControl && type != PopupControl)
+std::shared_ptr<CommandBarControl> CommandBarSet::addControl(ControlList& controls, MsoControlType type,
+                                                             int id, int before,
+                                                             automation::ControlLifetime lifetime) {
+    if (type != MsoControlType::Button && type != MsoControlType::Popup)
         throw Error("不支持这种类型的控件（只有按钮 1 和弹出菜单 10）。");
     if (before < 0 || before > static_cast<int>(controls.size()) + 1)
         throw Error("控件的插入位置无效。");
     auto control = std::make_shared<CommandBarControl>();
     control->type = type;
     control->id = id;
-    control->temporary = temporary;
+    control->temporary = lifetime == automation::ControlLifetime::Temporary;
     control->owner = &controls;
     auto at = before == 0 ? controls.end() : controls.begin() + (before - 1);
     controls.insert(at, control);

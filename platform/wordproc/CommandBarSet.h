@@ -7,6 +7,7 @@
 // them), "Standard" and "Formatting". Every control lives as long as the running word processor; the
 // temporary flag is kept and reported, and Quit takes every control with it.
 
+#include "platform/automation/Constants.h"
 #include "platform/wordproc/Signal.h"
 
 #include <memory>
@@ -16,13 +17,10 @@
 
 namespace wordproc {
 
-// The hosts' control types that the engine has: a button and a popup (a menu of controls).
-inline constexpr int ButtonControl = 1;
-inline constexpr int PopupControl = 10;
-
 struct CommandBarControl {
-    int type = ButtonControl;
-    int id = 1; // a built-in control's command, 1 for a custom one (or the id it was added with)
+    // The engine has buttons and popups (menus of controls).
+    automation::MsoControlType type = automation::MsoControlType::Button;
+    int id = automation::CustomControlId; // a built-in control's command, or the id it was added with
     std::string caption;
     std::string tooltipText;
     bool visible = true;
@@ -70,8 +68,9 @@ public:
 
     // Adds a control to a bar's or a popup's controls, in front of the `before`-th (from 1; 0 at the
     // end). Throws Error for a type the engine has not or a place outside the list.
-    static std::shared_ptr<CommandBarControl> addControl(ControlList& controls, int type, int id, int before,
-                                                         bool temporary);
+    static std::shared_ptr<CommandBarControl> addControl(ControlList& controls,
+                                                         automation::MsoControlType type, int id, int before,
+                                                         automation::ControlLifetime lifetime);
     // The first control with that caption, or null.
     static std::shared_ptr<CommandBarControl> findControl(const ControlList& controls,
                                                           std::string_view caption);

@@ -36,7 +36,9 @@ int sectionShowing(DocumentModel& model, StoryId story) {
     DocumentHeadersFooters headersFooters(model);
     int sections = DocumentSections(model).count();
     for (int section = 1; section <= sections; ++section) {
-        for (int type = 1; type <= 3; ++type) {
+        for (auto type :
+             {automation::WdHeaderFooterIndex::Primary, automation::WdHeaderFooterIndex::FirstPage,
+              automation::WdHeaderFooterIndex::EvenPages}) {
             if (headersFooters.shownPart(section, kind, type) == story.key)
                 return section;
         }

@@ -172,19 +172,23 @@ void DocumentFrames::remove(const Span& frame) {
         index.paragraphs[at].node.child("w:pPr").remove_child("w:framePr");
 }
 
-int DocumentFrames::textDirection(const Span& frame) {
+automation::MsoTextOrientation DocumentFrames::textDirection(const Span& frame) {
     const StoryIndex& index = m_model.story(frame.story);
     pugi::xml_node paragraph = index.paragraphs[touched(index, frame).first].node;
     if (!framePropertiesOf(paragraph))
         throw Error("只有文本框和图文框中的文字才有文字方向。");
     std::string_view direction = paragraph.child("w:pPr").child("w:textDirection").attribute("w:val").value();
-    return direction == "tbRl" || direction == "tb" ? 3 : direction == "btLr" || direction == "lr" ? 2 : 1;
+    using automation::MsoTextOrientation;
+    return direction == "tbRl" || direction == "tb"   ? MsoTextOrientation::Downward
+           : direction == "btLr" || direction == "lr" ? MsoTextOrientation::Upward
+                                                      : MsoTextOrientation::Horizontal;
 }
 
-void DocumentFrames::setTextDirection(const Span& frame, int orientation) {
+void DocumentFrames::setTextDirection(const Span& frame, automation::MsoTextOrientation textOrientation) {
     static const char* const directions[] = {"", "", "btLr", "tbRl"};
+    const int orientation = automation::number(textOrientation);
     if (orientation < 1 || orientation > 3)
-        throw Error("图文框的文字方向无效（应为 1 到 3）。");
+        throw Error("图文框的文字方向无效（只能横排、向上或向下）。");
     textDirection(frame); // throws for text outside frames
     const StoryIndex& index = m_model.story(frame.story);
     auto entries = frameAround(index, touched(index, frame).first);

@@ -5,6 +5,7 @@
 // frame there where it is told (LibreOffice misplaces the text of text boxes in the headers of a
 // document's later sections).
 
+#include "platform/automation/Constants.h"
 #include "platform/wordproc/Span.h"
 
 #include <vector>
@@ -41,9 +42,9 @@ public:
     // The paragraphs leave the frame and go back into the flow of the text.
     void remove(const Span& frame);
 
-    // The direction of a frame's text, as text boxes name it: 1 horizontal, 2 upward, 3 downward.
-    int textDirection(const Span& frame);
-    void setTextDirection(const Span& frame, int orientation);
+    // The direction of a frame's text, as text boxes name it: horizontal, upward or downward.
+    automation::MsoTextOrientation textDirection(const Span& frame);
+    void setTextDirection(const Span& frame, automation::MsoTextOrientation orientation);
 
 private:
     DocumentModel& m_model;

@@ -16,12 +16,18 @@ namespace wordproc {
 
 namespace {
 
+using automation::FirstPageNumber;
+using automation::WdHeaderFooterIndex;
+using automation::WdPageNumberAlignment;
+using automation::WdParagraphAlignment;
+
 const char* referenceName(HeaderFooterKind kind) {
     return kind == HeaderFooterKind::Header ? "w:headerReference" : "w:footerReference";
 }
 
-const char* typeName(int type) {
+const char* typeName(WdHeaderFooterIndex index) {
     static const char* names[] = {"default", "first", "even"};
+    const int type = automation::number(index);
     if (type < 1 || type > 3)
         throw Error("页眉页脚的类型无效（应为 1 到 3）。");
     return names[type - 1];
@@ -31,17 +37,18 @@ StoryId storyOf(HeaderFooterKind kind, int part) {
     return {kind == HeaderFooterKind::Header ? StoryKind::Header : StoryKind::Footer, part};
 }
 
-pugi::xml_node ownReference(pugi::xml_node section, HeaderFooterKind kind, int type) {
+pugi::xml_node ownReference(pugi::xml_node section, HeaderFooterKind kind, WdHeaderFooterIndex type) {
     std::string_view wanted = typeName(type);
     for (pugi::xml_node reference : section.children(referenceName(kind))) {
         std::string_view value = reference.attribute("w:type").value();
-        if (value == wanted || (value.empty() && type == 1))
+        if (value == wanted || (value.empty() && type == WdHeaderFooterIndex::Primary))
             return reference;
     }
     return {};
 }
 
-void addReference(pugi::xml_node section, HeaderFooterKind kind, int type, const std::string& id) {
+void addReference(pugi::xml_node section, HeaderFooterKind kind, WdHeaderFooterIndex type,
+                  const std::string& id) {
     // References come first in a section's properties, in any order among themselves.
     pugi::xml_node before = section.first_child();
     while (before && (std::string_view(before.name()) == "w:headerReference" ||
@@ -59,7 +66,8 @@ void setDifferentFirstPage(pugi::xml_node section) {
 }
 
 // The paragraph style of headers or footers, and the width of one of its characters.
-PageNumberStyle numberStyle(const DocumentModel& model, HeaderFooterKind kind, int alignment) {
+PageNumberStyle numberStyle(const DocumentModel& model, HeaderFooterKind kind,
+                            WdParagraphAlignment alignment) {
     const StyleSheet& styles = model.styleSheet();
     pugi::xml_node style = styles.byName(kind == HeaderFooterKind::Header ? "header" : "footer");
     CharFormat format = resolveCharFormat([&](const PropertyKey& key) {
@@ -74,7 +82,7 @@ PageNumberStyle numberStyle(const DocumentModel& model, HeaderFooterKind kind, i
 
 } // namespace
 
-int DocumentHeadersFooters::shownPart(int section, HeaderFooterKind kind, int type) {
+int DocumentHeadersFooters::shownPart(int section, HeaderFooterKind kind, WdHeaderFooterIndex type) {
     DocumentSections sections(m_model);
     for (int s = section; s >= 1; --s) {
         if (pugi::xml_node reference = ownReference(sections.properties(s), kind, type))
@@ -83,22 +91,23 @@ int DocumentHeadersFooters::shownPart(int section, HeaderFooterKind kind, int ty
     return -1;
 }
 
-bool DocumentHeadersFooters::exists(int section, HeaderFooterKind, int type) {
+bool DocumentHeadersFooters::exists(int section, HeaderFooterKind, WdHeaderFooterIndex type) {
     pugi::xml_node properties = DocumentSections(m_model).properties(section);
     typeName(type); // throws for a type that does not exist
-    if (type == 2)
+    if (type == WdHeaderFooterIndex::FirstPage)
         return xml::isOn(properties.child("w:titlePg"));
-    if (type == 3)
+    if (type == WdHeaderFooterIndex::EvenPages)
         return xml::isOn(m_model.existingSettings().child("w:evenAndOddHeaders"));
     return true;
 }
 
-bool DocumentHeadersFooters::linkedToPrevious(int section, HeaderFooterKind kind, int type) {
+bool DocumentHeadersFooters::linkedToPrevious(int section, HeaderFooterKind kind, WdHeaderFooterIndex type) {
     pugi::xml_node properties = DocumentSections(m_model).properties(section);
     return section > 1 && !ownReference(properties, kind, type);
 }
 
-void DocumentHeadersFooters::setLinkedToPrevious(int section, HeaderFooterKind kind, int type, bool linked) {
+void DocumentHeadersFooters::setLinkedToPrevious(int section, HeaderFooterKind kind, WdHeaderFooterIndex type,
+                                                 bool linked) {
     pugi::xml_node properties = DocumentSections(m_model).properties(section);
     if (!linked) {
         ownPart(section, kind, type);
@@ -110,20 +119,20 @@ void DocumentHeadersFooters::setLinkedToPrevious(int section, HeaderFooterKind k
         properties.remove_child(reference);
 }
 
-int DocumentHeadersFooters::ownPart(int section, HeaderFooterKind kind, int type) {
+int DocumentHeadersFooters::ownPart(int section, HeaderFooterKind kind, WdHeaderFooterIndex type) {
     pugi::xml_node properties = DocumentSections(m_model).properties(section);
     HeaderFooterParts& parts = m_model.headerFooters();
     if (pugi::xml_node reference = ownReference(properties, kind, type))
         return parts.byRelationship(reference.attribute("r:id").value(), kind);
     int shown = shownPart(section, kind, type);
     // A first page that showed nothing gets what the other pages show, numbers aside.
-    if (shown < 0 && type == 2)
-        shown = shownPart(section, kind, 1);
+    if (shown < 0 && type == WdHeaderFooterIndex::FirstPage)
+        shown = shownPart(section, kind, WdHeaderFooterIndex::Primary);
     int part = parts.create(kind, shown);
     if (shown < 0) {
         // A new one is an empty paragraph of the header or footer style.
         parts.root(part).remove_children();
-        ensureParagraph(parts.root(part), numberStyle(m_model, kind, 1).styleId);
+        ensureParagraph(parts.root(part), numberStyle(m_model, kind, WdParagraphAlignment::Center).styleId);
     }
     if (!m_model.root().attribute("xmlns:r"))
         m_model.root().append_attribute("xmlns:r") = names::NamespaceR;
@@ -131,7 +140,8 @@ int DocumentHeadersFooters::ownPart(int section, HeaderFooterKind kind, int type
     return part;
 }
 
-void DocumentHeadersFooters::writePageNumber(int section, HeaderFooterKind kind, int type, int alignment) {
+void DocumentHeadersFooters::writePageNumber(int section, HeaderFooterKind kind, WdHeaderFooterIndex type,
+                                             WdParagraphAlignment alignment) {
     int part = ownPart(section, kind, type);
     pugi::xml_node root = m_model.headerFooters().root(part);
     pugi::xml_node place = removePageNumbers(root);
@@ -144,27 +154,38 @@ void DocumentHeadersFooters::writePageNumber(int section, HeaderFooterKind kind,
     m_model.textChanged(storyOf(kind, part));
 }
 
-void DocumentHeadersFooters::addPageNumbers(int section, HeaderFooterKind kind, int type, int alignment,
-                                            bool firstPage) {
+void DocumentHeadersFooters::addPageNumbers(int section, HeaderFooterKind kind, WdHeaderFooterIndex type,
+                                            WdPageNumberAlignment alignment, FirstPageNumber firstPage) {
     typeName(type);
-    if (alignment < 0 || alignment > 4)
+    if (automation::number(alignment) < 0 || automation::number(alignment) > 4)
         throw Error("页码的对齐方式无效（应为 0 到 4）。");
     // Inside and outside numbers change sides between odd and even pages (odd pages count as right-hand
     // ones): the odd pages' footer and the even pages' own footer each hold one side, as every reader shows.
-    bool alternating = alignment >= 3;
-    int odd = alignment == 3 ? 0 : alignment == 4 ? 2 : alignment;
-    int even = alignment == 3 ? 2 : alignment == 4 ? 0 : alignment;
+    bool alternating =
+        alignment == WdPageNumberAlignment::Inside || alignment == WdPageNumberAlignment::Outside;
+    // Left, centre and right numbers stand alike on every page.
+    auto onPage = [alignment](WdParagraphAlignment inside, WdParagraphAlignment outside) {
+        if (alignment == WdPageNumberAlignment::Inside)
+            return inside;
+        if (alignment == WdPageNumberAlignment::Outside)
+            return outside;
+        return static_cast<WdParagraphAlignment>(alignment);
+    };
+    WdParagraphAlignment odd = onPage(WdParagraphAlignment::Left, WdParagraphAlignment::Right);
+    WdParagraphAlignment even = onPage(WdParagraphAlignment::Right, WdParagraphAlignment::Left);
     if (alternating)
         useEvenPages();
-    writePageNumber(section, kind, type, type == 3 ? even : odd);
+    writePageNumber(section, kind, type, type == WdHeaderFooterIndex::EvenPages ? even : odd);
     // Where even pages have their own, they show a number too: their own side's, or where they have none,
     // the one given.
-    if (type == 1 && (alternating || (exists(section, kind, 3) && pageNumberCount(section, kind, 3) == 0)))
-        writePageNumber(section, kind, 3, even);
-    if (type != 1)
+    if (type == WdHeaderFooterIndex::Primary &&
+        (alternating || (exists(section, kind, WdHeaderFooterIndex::EvenPages) &&
+                         pageNumberCount(section, kind, WdHeaderFooterIndex::EvenPages) == 0)))
+        writePageNumber(section, kind, WdHeaderFooterIndex::EvenPages, even);
+    if (type != WdHeaderFooterIndex::Primary)
         return;
     pugi::xml_node properties = DocumentSections(m_model).properties(section);
-    if (!firstPage)
+    if (firstPage == FirstPageNumber::Hidden)
         setDifferentFirstPage(properties);
     if (xml::isOn(properties.child("w:titlePg")))
         numberFirstPage(section, kind, firstPage);
@@ -179,11 +200,11 @@ void DocumentHeadersFooters::useEvenPages() {
     for (int section = 1; section <= sections.count(); ++section) {
         for (HeaderFooterKind kind : {HeaderFooterKind::Header, HeaderFooterKind::Footer}) {
             pugi::xml_node properties = sections.properties(section);
-            pugi::xml_node primary = ownReference(properties, kind, 1);
-            if (primary && !ownReference(properties, kind, 3)) {
+            pugi::xml_node primary = ownReference(properties, kind, WdHeaderFooterIndex::Primary);
+            if (primary && !ownReference(properties, kind, WdHeaderFooterIndex::EvenPages)) {
                 HeaderFooterParts& parts = m_model.headerFooters();
                 int copy = parts.create(kind, parts.byRelationship(primary.attribute("r:id").value(), kind));
-                addReference(properties, kind, 3, parts.relationshipId(copy));
+                addReference(properties, kind, WdHeaderFooterIndex::EvenPages, parts.relationshipId(copy));
             }
         }
     }
@@ -191,7 +212,7 @@ void DocumentHeadersFooters::useEvenPages() {
     xml::ensureChild(settings, "w:evenAndOddHeaders", xml::settingsOrder);
 }
 
-int DocumentHeadersFooters::pageNumberCount(int section, HeaderFooterKind kind, int type) {
+int DocumentHeadersFooters::pageNumberCount(int section, HeaderFooterKind kind, WdHeaderFooterIndex type) {
     int part = shownPart(section, kind, type);
     int count = 0;
     if (part >= 0) {
@@ -201,7 +222,8 @@ int DocumentHeadersFooters::pageNumberCount(int section, HeaderFooterKind kind, 
     return count;
 }
 
-void DocumentHeadersFooters::deletePageNumber(int section, HeaderFooterKind kind, int type, int n) {
+void DocumentHeadersFooters::deletePageNumber(int section, HeaderFooterKind kind, WdHeaderFooterIndex type,
+                                              int n) {
     if (n < 1 || n > pageNumberCount(section, kind, type))
         throw Error("所要求的页码不存在。");
     int part = ownPart(section, kind, type);
@@ -213,13 +235,15 @@ void DocumentHeadersFooters::deletePageNumber(int section, HeaderFooterKind kind
             break;
         }
     }
-    ensureParagraph(root, numberStyle(m_model, kind, 1).styleId);
+    ensureParagraph(root, numberStyle(m_model, kind, WdParagraphAlignment::Center).styleId);
     m_model.textChanged(storyOf(kind, part));
 }
 
 bool DocumentHeadersFooters::showFirstPageNumber(int section, HeaderFooterKind kind) {
     pugi::xml_node properties = DocumentSections(m_model).properties(section);
-    return pageNumberCount(section, kind, xml::isOn(properties.child("w:titlePg")) ? 2 : 1) > 0;
+    return pageNumberCount(section, kind,
+                           xml::isOn(properties.child("w:titlePg")) ? WdHeaderFooterIndex::FirstPage
+                                                                    : WdHeaderFooterIndex::Primary) > 0;
 }
 
 void DocumentHeadersFooters::setShowFirstPageNumber(int section, HeaderFooterKind kind, bool show) {
@@ -227,22 +251,22 @@ void DocumentHeadersFooters::setShowFirstPageNumber(int section, HeaderFooterKin
     if (!show)
         setDifferentFirstPage(properties);
     if (xml::isOn(properties.child("w:titlePg")))
-        numberFirstPage(section, kind, show);
+        numberFirstPage(section, kind, show ? FirstPageNumber::Shown : FirstPageNumber::Hidden);
 }
 
-void DocumentHeadersFooters::numberFirstPage(int section, HeaderFooterKind kind, bool show) {
+void DocumentHeadersFooters::numberFirstPage(int section, HeaderFooterKind kind, FirstPageNumber number) {
     HeaderFooterParts& parts = m_model.headerFooters();
-    int first = ownPart(section, kind, 2);
+    int first = ownPart(section, kind, WdHeaderFooterIndex::FirstPage);
     pugi::xml_node root = parts.root(first);
     pugi::xml_node place = removePageNumbers(root);
-    int primary = shownPart(section, kind, 1);
-    if (show && primary >= 0) {
+    int primary = shownPart(section, kind, WdHeaderFooterIndex::Primary);
+    if (number == FirstPageNumber::Shown && primary >= 0) {
         for (pugi::xml_node paragraph : parts.root(primary).children("w:p")) {
             if (isPageNumberParagraph(paragraph))
                 place ? root.insert_copy_before(paragraph, place) : root.append_copy(paragraph);
         }
     }
-    ensureParagraph(root, numberStyle(m_model, kind, 1).styleId);
+    ensureParagraph(root, numberStyle(m_model, kind, WdParagraphAlignment::Center).styleId);
     m_model.textChanged(storyOf(kind, first));
 }
 

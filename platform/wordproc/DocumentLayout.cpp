@@ -41,13 +41,14 @@ void setMeasure(pugi::xml_node node, const char* name, float value) {
     xml::setAttribute(node, name, twips(value));
 }
 
-void setOrientation(pugi::xml_node section, int orientation) {
-    if (orientation != 0 && orientation != 1)
+void setOrientation(pugi::xml_node section, automation::WdOrientation orientation) {
+    using automation::WdOrientation;
+    if (orientation != WdOrientation::Portrait && orientation != WdOrientation::Landscape)
         throw Error("页面方向无效（0 纵向，1 横向）。");
     pugi::xml_node size = xml::ensureChild(section, "w:pgSz", xml::sectionPropertyOrder);
     long long width = xml::numberAttribute(size, "w:w", 11906);
     long long height = xml::numberAttribute(size, "w:h", 16838);
-    bool landscape = orientation == 1;
+    bool landscape = orientation == WdOrientation::Landscape;
     // Turning the page exchanges its width and height, as the hosts do.
     if ((width > height) != landscape)
         std::swap(width, height);
@@ -138,7 +139,9 @@ PageFormat DocumentLayout::pageFormat(int section) const {
     PageFormat format;
     format.pageWidth = points(xml::numberAttribute(size, "w:w", 11906));
     format.pageHeight = points(xml::numberAttribute(size, "w:h", 16838));
-    format.orientation = std::string_view(size.attribute("w:orient").value()) == "landscape" ? 1 : 0;
+    format.orientation = std::string_view(size.attribute("w:orient").value()) == "landscape"
+                             ? automation::WdOrientation::Landscape
+                             : automation::WdOrientation::Portrait;
     format.topMargin = points(xml::numberAttribute(margins, "w:top", 1440));
     format.bottomMargin = points(xml::numberAttribute(margins, "w:bottom", 1440));
     format.leftMargin = points(xml::numberAttribute(margins, "w:left", 1800));

@@ -21,7 +21,7 @@ bool endsSection(const ParagraphEntry& entry) {
 
 // The copy in front of a break keeps what belongs to a section's start and its own headers and
 // footers; the original behind it links to those and goes on with the page numbers.
-void startAfterBreak(pugi::xml_node section, int start) {
+void startAfterBreak(pugi::xml_node section, automation::WdSectionStart start) {
     xml::removeChildren(section, "w:headerReference");
     xml::removeChildren(section, "w:footerReference");
     if (pugi::xml_node numbering = section.child("w:pgNumType")) {
@@ -80,7 +80,7 @@ pugi::xml_node DocumentSections::properties(int section) const {
     return sections[static_cast<std::size_t>(section - 1)];
 }
 
-int DocumentSections::insertBreak(int position, int start, Bias bias) {
+int DocumentSections::insertBreak(int position, automation::WdSectionStart start, Bias bias) {
     if (!sectionStartName(start))
         throw Error("节的起始位置无效（应为 0 到 4）。");
     const ParagraphEntry& entry = m_model.story({}).holding(position);
@@ -89,7 +89,8 @@ int DocumentSections::insertBreak(int position, int start, Bias bias) {
     finalSection(m_model);
     pugi::xml_node section = properties(sectionAt(position));
     pugi::xml_document scratch;
-    pugi::xml_node format = scratch.append_copy(formatAtPosition(m_model, {}, position, false));
+    pugi::xml_node format =
+        scratch.append_copy(formatAtPosition(m_model, {}, position, FormatOf::InsertedText));
     int length = insertAtPosition(m_model, {}, position, bias, "\r", format);
     m_model.tracker().inserted({}, position, length, nullptr);
     // The paragraph in front of the new mark ends the first half.

@@ -37,10 +37,10 @@ void overlay(CharFormat& base, const CharFormat& top) {
 }
 
 // The next place of an insertion point to the right or left by one character, or -1 at the story's end.
-int characterStep(const StoryIndex& index, int position, bool forward) {
+int characterStep(const StoryIndex& index, int position, DocumentSelection::Direction direction) {
     std::size_t i = index.find(position);
     const ParagraphEntry& entry = index.paragraphs[i];
-    if (forward) {
+    if (direction == DocumentSelection::Direction::Forward) {
         if (position < entry.markPosition())
             return position + 1;
         return i + 1 < index.paragraphs.size() ? index.paragraphs[i + 1].start : -1;
@@ -51,9 +51,9 @@ int characterStep(const StoryIndex& index, int position, bool forward) {
 }
 
 // The paragraph start that a move by paragraphs reaches from the position, or -1.
-int paragraphStep(const StoryIndex& index, int position, bool down) {
+int paragraphStep(const StoryIndex& index, int position, DocumentSelection::Direction direction) {
     std::size_t i = index.find(position);
-    if (down)
+    if (direction == DocumentSelection::Direction::Forward)
         return i + 1 < index.paragraphs.size() ? index.paragraphs[i + 1].start : -1;
     if (position > index.paragraphs[i].start)
         return index.paragraphs[i].start;
@@ -87,10 +87,10 @@ int DocumentSelection::activeEnd() const {
     return m_activeAtStart ? selected.start : selected.end;
 }
 
-void DocumentSelection::moveActiveEnd(int position, bool extend) {
+void DocumentSelection::moveActiveEnd(int position, automation::WdMovementType movement) {
     Span selected = span();
     int anchor = m_activeAtStart ? selected.end : selected.start;
-    if (!extend)
+    if (movement == automation::WdMovementType::Move)
         anchor = position;
     select({selected.story, std::min(anchor, position), std::max(anchor, position)});
     m_activeAtStart = position < anchor;
@@ -106,27 +106,28 @@ bool DocumentSelection::collapseFor(int direction) {
     return true;
 }
 
-int DocumentSelection::moveCharacters(int count, bool extend) {
-    return moveSteps(count, extend, characterStep);
+int DocumentSelection::moveCharacters(int count, automation::WdMovementType movement) {
+    return moveSteps(count, movement, characterStep);
 }
 
-int DocumentSelection::moveSteps(int count, bool extend, int (*step)(const StoryIndex&, int, bool)) {
-    int moved = !extend && count != 0 && collapseFor(count) ? 1 : 0;
+int DocumentSelection::moveSteps(int count, automation::WdMovementType movement,
+                                 int (*step)(const StoryIndex&, int, Direction)) {
+    int moved = movement == automation::WdMovementType::Move && count != 0 && collapseFor(count) ? 1 : 0;
     const StoryIndex& index = m_model.story(span().story);
     int position = activeEnd();
     for (int done = moved; done < std::abs(count); ++done) {
-        int next = step(index, position, count > 0);
+        int next = step(index, position, count > 0 ? Direction::Forward : Direction::Backward);
         if (next < 0)
             break;
         position = next;
         ++moved;
     }
-    moveActiveEnd(position, extend);
+    moveActiveEnd(position, movement);
     return moved;
 }
 
-int DocumentSelection::moveLines(int count, bool extend) {
-    int moved = !extend && count != 0 && collapseFor(count) ? 1 : 0;
+int DocumentSelection::moveLines(int count, automation::WdMovementType movement) {
+    int moved = movement == automation::WdMovementType::Move && count != 0 && collapseFor(count) ? 1 : 0;
     StoryId story = span().story;
     if (story.kind != StoryKind::Main && story.kind != StoryKind::TextFrame)
         throw Error("在页眉和页脚中不能按行移动。");
@@ -138,12 +139,12 @@ int DocumentSelection::moveLines(int count, bool extend) {
     int to = std::clamp(from + (count > 0 ? 1 : -1) * (std::abs(count) - moved), 0, last);
     const LaidLine& target = layout.lines[static_cast<std::size_t>(to)];
     int column = position - layout.lines[static_cast<std::size_t>(from)].start;
-    moveActiveEnd(std::min(target.start + column, target.lastCaret), extend);
+    moveActiveEnd(std::min(target.start + column, target.lastCaret), movement);
     return moved + std::abs(to - from);
 }
 
-int DocumentSelection::moveParagraphs(int count, bool extend) {
-    return moveSteps(count, extend, paragraphStep);
+int DocumentSelection::moveParagraphs(int count, automation::WdMovementType movement) {
+    return moveSteps(count, movement, paragraphStep);
 }
 
 void DocumentSelection::goToPage(int page) {
@@ -174,22 +175,38 @@ void DocumentSelection::typeText(std::string_view text) {
         m_text.applyCharFormat({story, typed.start, typed.end + (emptyParagraph ? 1 : 0)}, pending);
 }
 
-void DocumentSelection::insertBreak(int kind) {
-    static const int sectionStarts[] = {2, 0, 3, 4}; // kinds 2 to 5
+void DocumentSelection::insertBreak(automation::WdBreakType kind) {
+    using automation::WdBreakType;
+    using automation::WdSectionStart;
     if (m_shape)
         throw Error("选定的是图形，不能插入分隔符。");
     if (span().story.kind != StoryKind::Main)
         throw Error("分隔符只能插入正文中。");
-    if (kind == 6 || kind == 7) {
-        typeText(kind == 6 ? "\v" : "\f");
+    if (kind == WdBreakType::LineBreak || kind == WdBreakType::PageBreak) {
+        typeText(kind == WdBreakType::LineBreak ? "\v" : "\f");
         return;
     }
-    if (kind < 2 || kind > 5)
+    std::optional<WdSectionStart> start;
+    switch (kind) {
+    case WdBreakType::SectionBreakNextPage:
+        start = WdSectionStart::NewPage;
+        break;
+    case WdBreakType::SectionBreakContinuous:
+        start = WdSectionStart::Continuous;
+        break;
+    case WdBreakType::SectionBreakEvenPage:
+        start = WdSectionStart::EvenPage;
+        break;
+    case WdBreakType::SectionBreakOddPage:
+        start = WdSectionStart::OddPage;
+        break;
+    default:
         throw Error("分隔符的类型无效。");
+    }
     Span& selected = m_model.selection();
     if (selected.start < selected.end)
         m_text.erase(selected.story, selected.start, selected.end);
-    DocumentSections(m_model).insertBreak(selected.start, sectionStarts[kind - 2], breakBias(selected));
+    DocumentSections(m_model).insertBreak(selected.start, *start, breakBias(selected));
     m_pending = {};
 }
 
@@ -241,10 +258,13 @@ int DocumentSelection::mainPosition() const {
     return activeEnd();
 }
 
-int DocumentSelection::information(SelectionInfo what) const {
-    if (what == SelectionInfo::WithInTable) {
+int DocumentSelection::information(automation::WdInformation what) const {
+    using automation::MsoTriState;
+    using automation::WdInformation;
+    if (what == WdInformation::WithInTable) {
         const Span& selected = span();
-        return inTableCell(m_model.story(selected.story).holding(selected.start).node) ? -1 : 0;
+        bool inTable = inTableCell(m_model.story(selected.story).holding(selected.start).node);
+        return automation::number(inTable ? MsoTriState::True : MsoTriState::False);
     }
     int position = mainPosition();
     // A selection whose active end is its end stands on its last character, not on the one after it:
@@ -257,15 +277,15 @@ int DocumentSelection::information(SelectionInfo what) const {
         throw Error("文档没有段落。");
     const LaidLine& line = layout.lines[layout.lineAt(position)];
     switch (what) {
-    case SelectionInfo::AdjustedPageNumber:
+    case WdInformation::ActiveEndAdjustedPageNumber:
         return line.pageNumber;
-    case SelectionInfo::SectionNumber:
+    case WdInformation::ActiveEndSectionNumber:
         return DocumentSections(m_model).sectionAt(position);
-    case SelectionInfo::PageNumber:
+    case WdInformation::ActiveEndPageNumber:
         return line.page;
-    case SelectionInfo::NumberOfPages:
+    case WdInformation::NumberOfPagesInDocument:
         return layout.pages;
-    case SelectionInfo::WithInTable:
+    case WdInformation::WithInTable:
         break;
     }
     throw Error("不支持所要求的信息类型。");

@@ -12,6 +12,7 @@
 //
 // Font settings made on an insertion point are kept for the text typed next there, as the hosts do.
 
+#include "platform/automation/Constants.h"
 #include "platform/wordproc/Formats.h"
 #include "platform/wordproc/InlineText.h"
 #include "platform/wordproc/Span.h"
@@ -29,17 +30,11 @@ class DocumentText;
 class DocumentSections;
 struct StoryIndex;
 
-// Selection.Information's questions that the engine answers, by the hosts' numbers.
-enum class SelectionInfo {
-    AdjustedPageNumber = 1, // the page's number as it shows it
-    SectionNumber = 2,
-    PageNumber = 3, // counted from the document's first page
-    NumberOfPages = 4,
-    WithInTable = 12, // -1 (the hosts' true) when the selection starts in a table cell, else 0
-};
-
 class DocumentSelection {
 public:
+    // Which way a move's step goes: to the left or up, or to the right or down.
+    enum class Direction { Backward, Forward };
+
     DocumentSelection(DocumentModel& model, DocumentText& text) : m_model(model), m_text(text) {}
 
     // The selected characters; for a selected shape, the insertion point at its anchor.
@@ -50,11 +45,11 @@ public:
     void select(const Span& span);
     void selectShape(int id);
 
-    // Moves by characters (negative: to the left), lines or paragraphs (negative: up); `extend` moves
+    // Moves by characters (negative: to the left), lines or paragraphs (negative: up); Extend moves
     // only the active end. Returns how many units it moved.
-    int moveCharacters(int count, bool extend);
-    int moveLines(int count, bool extend);
-    int moveParagraphs(int count, bool extend);
+    int moveCharacters(int count, automation::WdMovementType movement);
+    int moveLines(int count, automation::WdMovementType movement);
+    int moveParagraphs(int count, automation::WdMovementType movement);
     // Places the insertion point at the start of the page counted from the document's first page (its
     // first line of the main text); a page beyond the last goes to the last, one before the first to the
     // first.
@@ -63,9 +58,9 @@ public:
     // Types the text in place of the selection (CR, LF or CR LF: new paragraphs); the insertion point
     // then stands behind it. Throws Error while a shape is selected.
     void typeText(std::string_view text);
-    // Inserts a break in place of the selection: 2 to 5 section breaks (new page, continuous, even
-    // page, odd page), 6 a line break, 7 a page break. The insertion point then stands behind it.
-    void insertBreak(int kind);
+    // Inserts a break in place of the selection: a section break, a line break or a page break. The
+    // insertion point then stands behind it. Throws Error for a kind the hosts do not have.
+    void insertBreak(automation::WdBreakType kind);
 
     std::string text() const;
     // Replaces the selected text; the selection then holds the new text.
@@ -76,7 +71,8 @@ public:
     void applyCharFormat(const CharFormat& format);
     CharFormat charFormat() const;
 
-    int information(SelectionInfo what) const;
+    // Selection.Information's answers that the engine has. Throws Error for another question.
+    int information(automation::WdInformation what) const;
     // The first and last section (from 1) that the selection touches.
     std::pair<int, int> sections() const;
     // The shapes of the selection: the selected shape, the text box whose text it is in, or the shapes
@@ -85,10 +81,11 @@ public:
 
 private:
     int activeEnd() const;
-    // Places the active end at `position`; without `extend` the selection collapses there.
-    void moveActiveEnd(int position, bool extend);
+    // Places the active end at `position`; a Move collapses the selection there.
+    void moveActiveEnd(int position, automation::WdMovementType movement);
     // Moves the active end `count` steps (negative: backwards), each from one place to the next.
-    int moveSteps(int count, bool extend, int (*step)(const StoryIndex&, int, bool));
+    int moveSteps(int count, automation::WdMovementType movement,
+                  int (*step)(const StoryIndex&, int, Direction));
     // Collapses a selection for a move that does not extend it; true when that was the move.
     bool collapseFor(int direction);
     // The position in the main text that stands for the selection (anchor of a shape or text box).

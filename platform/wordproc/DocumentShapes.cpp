@@ -24,7 +24,7 @@ constexpr const char* horizontalFrames[] = {"margin",     "page",        "column
 constexpr const char* fillKinds[] = {"a:noFill",   "a:solidFill", "a:gradFill",
                                      "a:blipFill", "a:pattFill",  "a:grpFill"};
 constexpr Emu EmuPerPoint = 12700;
-// wps:bodyPr/@vert of the hosts' text orientations 1 to 6 (0 unused).
+// wps:bodyPr/@vert of the text orientations by their numbers, 1 to 6 (0 unused).
 constexpr const char* textDirections[] = {"horz", "horz", "vert270", "vert", "eaVert", "wordArtVert", "horz"};
 
 int frameNumber(std::string_view frame, const char* const (&frames)[8]) {
@@ -66,12 +66,12 @@ pugi::xml_node replaceFill(pugi::xml_node properties, const char* kind, const xm
     return xml::ensureChild(properties, kind, order);
 }
 
-int colorOf(pugi::xml_node fill) {
+automation::WdColor colorOf(pugi::xml_node fill) {
     pugi::xml_node color = fill.child("a:srgbClr");
-    return color ? hexToColor(color.attribute("val").value()) : AutomaticColor;
+    return color ? hexToColor(color.attribute("val").value()) : automation::WdColor::Automatic;
 }
 
-void setSolid(pugi::xml_node properties, int bgr, const xml::ChildOrder& order) {
+void setSolid(pugi::xml_node properties, automation::WdColor bgr, const xml::ChildOrder& order) {
     pugi::xml_node fill = replaceFill(properties, "a:solidFill", order);
     fill.append_child("a:srgbClr").append_attribute("val") = colorToHex(bgr).c_str();
 }
@@ -137,19 +137,21 @@ void setOffset(pugi::xml_node axis, Emu offset) {
     node.text() = std::to_string(offset).c_str();
 }
 
+enum class Axis { Horizontal, Vertical };
+
 // Where the first section's margin stands from the page's edge, on one axis, in EMU.
-Emu marginOffset(const DocumentModel& model, bool vertical) {
+Emu marginOffset(const DocumentModel& model, Axis along) {
     std::vector<pugi::xml_node> sections = model.sections();
     pugi::xml_node margins = sections.empty() ? pugi::xml_node() : sections.front().child("w:pgMar");
-    long long twips = xml::numberAttribute(margins, vertical ? "w:top" : "w:left", 1440);
+    long long twips = xml::numberAttribute(margins, along == Axis::Vertical ? "w:top" : "w:left", 1440);
     return twips * EmuPerPoint / 20;
 }
 
-void changeFrame(const DocumentModel& model, pugi::xml_node axis, const char* frame, bool vertical) {
+void changeFrame(const DocumentModel& model, pugi::xml_node axis, const char* frame, Axis along) {
     std::string_view old = axis.attribute("relativeFrom").value();
     if (!axis.child("wp:align")) {
         // Between page and margin the shape keeps its place on the page.
-        Emu shift = marginOffset(model, vertical);
+        Emu shift = marginOffset(model, along);
         if (old == "margin" && std::string_view(frame) == "page")
             setOffset(axis, offsetOf(axis) + shift);
         else if (old == "page" && std::string_view(frame) == "margin")
@@ -263,7 +265,8 @@ void DocumentShapes::setVisible(int id, ShapePart part, bool visible) {
             keep(spPr, part, fill);
         replaceFill(properties, "a:noFill", order);
     } else if (!this->visible(id, part) && !restoreKept(spPr, part, properties, order)) {
-        setSolid(properties, part == ShapePart::Line ? 0 : 0xFFFFFF, order);
+        setSolid(properties,
+                 part == ShapePart::Line ? automation::WdColor::Black : automation::WdColor::White, order);
     }
 }
 
@@ -271,12 +274,12 @@ bool DocumentShapes::keepsLook(int id, ShapePart part) const {
     return !visible(id, part) && keptExtension(shapeProperties(anchorOf(m_model, id)), part).first_child();
 }
 
-int DocumentShapes::color(int id, ShapePart part) const {
+automation::WdColor DocumentShapes::color(int id, ShapePart part) const {
     pugi::xml_node properties = shapeProperties(anchorOf(m_model, id));
     return colorOf(fillOf(part == ShapePart::Line ? properties.child("a:ln") : properties));
 }
 
-void DocumentShapes::setColor(int id, ShapePart part, int bgr) {
+void DocumentShapes::setColor(int id, ShapePart part, automation::WdColor bgr) {
     pugi::xml_node anchor = anchorOf(m_model, id);
     dropKept(shapeProperties(anchor), part); // the new colour is the one to show
     if (part == ShapePart::Line)
@@ -285,26 +288,30 @@ void DocumentShapes::setColor(int id, ShapePart part, int bgr) {
         setSolid(shapeProperties(anchor), bgr, xml::shapePropertyOrder);
 }
 
-int DocumentShapes::relativeVerticalPosition(int id) const {
-    return frameNumber(anchorOf(m_model, id).child("wp:positionV").attribute("relativeFrom").value(),
-                       verticalFrames);
+automation::WdRelativeVerticalPosition DocumentShapes::relativeVerticalPosition(int id) const {
+    return static_cast<automation::WdRelativeVerticalPosition>(frameNumber(
+        anchorOf(m_model, id).child("wp:positionV").attribute("relativeFrom").value(), verticalFrames));
 }
 
-void DocumentShapes::setRelativeVerticalPosition(int id, int relative) {
+void DocumentShapes::setRelativeVerticalPosition(int id, automation::WdRelativeVerticalPosition frame) {
+    const int relative = automation::number(frame);
     if (relative < 0 || relative > 7)
         throw Error("垂直位置的参照无效（应为 0 到 7）。");
-    changeFrame(m_model, anchorOf(m_model, id).child("wp:positionV"), verticalFrames[relative], true);
+    changeFrame(m_model, anchorOf(m_model, id).child("wp:positionV"), verticalFrames[relative],
+                Axis::Vertical);
 }
 
-int DocumentShapes::relativeHorizontalPosition(int id) const {
-    return frameNumber(anchorOf(m_model, id).child("wp:positionH").attribute("relativeFrom").value(),
-                       horizontalFrames);
+automation::WdRelativeHorizontalPosition DocumentShapes::relativeHorizontalPosition(int id) const {
+    return static_cast<automation::WdRelativeHorizontalPosition>(frameNumber(
+        anchorOf(m_model, id).child("wp:positionH").attribute("relativeFrom").value(), horizontalFrames));
 }
 
-void DocumentShapes::setRelativeHorizontalPosition(int id, int relative) {
+void DocumentShapes::setRelativeHorizontalPosition(int id, automation::WdRelativeHorizontalPosition frame) {
+    const int relative = automation::number(frame);
     if (relative < 0 || relative > 7)
         throw Error("水平位置的参照无效（应为 0 到 7）。");
-    changeFrame(m_model, anchorOf(m_model, id).child("wp:positionH"), horizontalFrames[relative], false);
+    changeFrame(m_model, anchorOf(m_model, id).child("wp:positionH"), horizontalFrames[relative],
+                Axis::Horizontal);
 }
 
 int DocumentShapes::anchorPosition(int id) const {
@@ -342,16 +349,19 @@ void DocumentShapes::setTextFrameMargin(int id, FrameSide side, float points) {
     xml::setAttribute(textBody(anchorOf(m_model, id)), insets[static_cast<int>(side)], toEmu(points));
 }
 
-int DocumentShapes::textOrientation(int id) const {
+automation::MsoTextOrientation DocumentShapes::textOrientation(int id) const {
+    using automation::MsoTextOrientation;
     std::string_view direction = textBody(anchorOf(m_model, id)).attribute("vert").value();
     for (int orientation = 1; orientation <= 5; ++orientation) {
         if (direction == textDirections[orientation])
-            return orientation;
+            return static_cast<MsoTextOrientation>(orientation);
     }
-    return direction == "wordArtVert" || direction == "mongolianVert" ? 5 : 1;
+    return direction == "wordArtVert" || direction == "mongolianVert" ? MsoTextOrientation::Vertical
+                                                                      : MsoTextOrientation::Horizontal;
 }
 
-void DocumentShapes::setTextOrientation(int id, int orientation) {
+void DocumentShapes::setTextOrientation(int id, automation::MsoTextOrientation textOrientation) {
+    const int orientation = automation::number(textOrientation);
     if (orientation < 1 || orientation > 6)
         throw Error("文本框的文字方向无效。");
     xml::setAttribute(textBody(anchorOf(m_model, id)), "vert", textDirections[orientation]);
@@ -409,8 +419,9 @@ int DocumentShapes::addLine(float x1, float y1, float x2, float y2, const Span* 
     return id;
 }
 
-int DocumentShapes::addTextbox(int orientation, float left, float top, float width, float height,
-                               const Span* anchor) {
+int DocumentShapes::addTextbox(automation::MsoTextOrientation textOrientation, float left, float top,
+                               float width, float height, const Span* anchor) {
+    const int orientation = automation::number(textOrientation);
     if (orientation < 1 || orientation > 6)
         throw Error("文本框的文字方向无效。");
     if (width < 0 || height < 0)

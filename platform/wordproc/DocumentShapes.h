@@ -3,6 +3,7 @@
 // counts them in the order of their anchors in the main text, WPS in the order they are drawn, from the
 // bottom of the stack (ShapeOrder in ShapeIndex.h).
 
+#include "platform/automation/Constants.h"
 #include "platform/wordproc/Span.h"
 
 #include <string>
@@ -40,35 +41,33 @@ public:
     // The story of the shape's text. Throws Error for a shape that holds no text.
     StoryId textFrame(int id) const;
 
-    // The inner margin of a text box's text, in points, and the direction its text runs in: 1
-    // horizontal, 2 upward, 3 downward, 4 vertical East Asian, 5 vertical (stacked), 6 horizontal.
+    // The inner margin of a text box's text, in points, and the direction its text runs in (vertical is
+    // stacked; horizontal rotated East Asian is written as horizontal).
     float textFrameMargin(int id, FrameSide side) const;
     void setTextFrameMargin(int id, FrameSide side, float points);
-    int textOrientation(int id) const;
-    void setTextOrientation(int id, int orientation);
+    automation::MsoTextOrientation textOrientation(int id) const;
+    void setTextOrientation(int id, automation::MsoTextOrientation orientation);
 
     // Whether the shape is shown at all (a hidden shape stays in the document).
     bool shown(int id) const;
     void setShown(int id, bool shown);
 
-    // The outline (Shape.Line) or the inside (Shape.Fill): drawn or not, and its colour (BGR). One turned
+    // The outline (Shape.Line) or the inside (Shape.Fill): drawn or not, and its colour. One turned
     // off and on again looks as before, also across saving (one never drawn comes on black or white); a
     // colour set while it is off turns it on in that colour.
     bool visible(int id, ShapePart part) const;
     void setVisible(int id, ShapePart part, bool visible);
     // Whether one that is turned off keeps a look to come back in.
     bool keepsLook(int id, ShapePart part) const;
-    int color(int id, ShapePart part) const;
-    void setColor(int id, ShapePart part, int bgr);
+    automation::WdColor color(int id, ShapePart part) const;
+    void setColor(int id, ShapePart part, automation::WdColor color);
 
-    // The hosts' numbers: vertical 0 margin, 1 page, 2 paragraph, 3 line, 4 top margin, 5 bottom margin,
-    // 6 inside margin, 7 outside margin; horizontal 0 margin, 1 page, 2 column, 3 character, 4 left
-    // margin, 5 right margin, 6 inside margin, 7 outside margin. A change between page and margin keeps
-    // the shape where it stands on the page.
-    int relativeVerticalPosition(int id) const;
-    void setRelativeVerticalPosition(int id, int relative);
-    int relativeHorizontalPosition(int id) const;
-    void setRelativeHorizontalPosition(int id, int relative);
+    // What the shape's position is measured from. A change between page and margin keeps the shape where
+    // it stands on the page.
+    automation::WdRelativeVerticalPosition relativeVerticalPosition(int id) const;
+    void setRelativeVerticalPosition(int id, automation::WdRelativeVerticalPosition relative);
+    automation::WdRelativeHorizontalPosition relativeHorizontalPosition(int id) const;
+    void setRelativeHorizontalPosition(int id, automation::WdRelativeHorizontalPosition relative);
 
     // Where the shape is anchored in the main text (see anchorPosition in ShapeIndex.h).
     int anchorPosition(int id) const;
@@ -84,9 +83,10 @@ public:
     // (Word; the first one in a new document), or at the last paragraph of its section (WPS). A new
     // shape is drawn above all others, so that WPS counts it last. Returns its id.
     int addLine(float x1, float y1, float x2, float y2, const Span* anchor);
-    // Adds a text box (orientation 1 horizontal, 2 upward, 3 downward, 4 vertical East Asian, 5 vertical)
-    // with a black outline and white fill, placed as addLine places lines. Returns its id.
-    int addTextbox(int orientation, float left, float top, float width, float height, const Span* anchor);
+    // Adds a text box whose text runs in the orientation, with a black outline and white fill, placed as
+    // addLine places lines. Returns its id.
+    int addTextbox(automation::MsoTextOrientation orientation, float left, float top, float width,
+                   float height, const Span* anchor);
 
 private:
     DocumentModel& m_model;

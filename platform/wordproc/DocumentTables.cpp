@@ -167,8 +167,8 @@ Span DocumentBookmarks::span(std::string_view name) const {
 void DocumentBookmarks::setText(std::string_view name, std::string_view text) {
     Span old = span(name);
     pugi::xml_document scratch;
-    pugi::xml_node format =
-        scratch.append_copy(formatAtPosition(m_model, {}, old.start, old.end > old.start));
+    pugi::xml_node format = scratch.append_copy(formatAtPosition(
+        m_model, {}, old.start, old.end > old.start ? FormatOf::CharacterThere : FormatOf::InsertedText));
     m_text.erase({}, old.start, old.end);
     BookmarkNodes nodes = findBookmark(m_model, name);
     pugi::xml_node paragraph = nodes.start.parent();

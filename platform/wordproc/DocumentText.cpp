@@ -89,7 +89,8 @@ std::shared_ptr<Span> DocumentText::track(const Span& span) {
 
 void DocumentText::insertBefore(Span& span, std::string_view text, Bias bias) {
     pugi::xml_document scratch;
-    pugi::xml_node format = scratch.append_copy(formatAtPosition(m_model, span.story, span.start, false));
+    pugi::xml_node format =
+        scratch.append_copy(formatAtPosition(m_model, span.story, span.start, FormatOf::InsertedText));
     int at = span.start;
     int length = insertAtPosition(m_model, span.story, at, bias, text, format);
     m_model.tracker().inserted(span.story, at, length, &span);
@@ -111,7 +112,8 @@ void DocumentText::insertAfter(Span& span, std::string_view text) {
         }
     }
     pugi::xml_document scratch;
-    pugi::xml_node format = scratch.append_copy(formatAtPosition(m_model, span.story, at, false));
+    pugi::xml_node format =
+        scratch.append_copy(formatAtPosition(m_model, span.story, at, FormatOf::InsertedText));
     int length = insertAtPosition(m_model, span.story, at, bias, text, format);
     m_model.tracker().inserted(span.story, at, length, &span);
     if (!m_model.tracker().tracks(&span))
@@ -120,7 +122,8 @@ void DocumentText::insertAfter(Span& span, std::string_view text) {
 
 void DocumentText::setText(Span& span, std::string_view text) {
     pugi::xml_document scratch;
-    pugi::xml_node format = scratch.append_copy(formatAtPosition(m_model, span.story, span.start, true));
+    pugi::xml_node format =
+        scratch.append_copy(formatAtPosition(m_model, span.story, span.start, FormatOf::CharacterThere));
     erase(span.story, span.start, span.end);
     if (!m_model.tracker().tracks(&span))
         span.end = span.start;
@@ -183,7 +186,7 @@ void DocumentText::applyCharFormat(const Span& span, const CharFormat& format) {
 }
 
 CharFormat DocumentText::charFormat(const Span& span) const {
-    pugi::xml_node properties = formatAtPosition(m_model, span.story, span.start, true);
+    pugi::xml_node properties = formatAtPosition(m_model, span.story, span.start, FormatOf::CharacterThere);
     const StoryIndex& index = m_model.story(span.story);
     pugi::xml_node paragraph = index.holding(span.start).node;
     const StyleSheet& styles = m_model.styleSheet();
@@ -211,17 +214,20 @@ ParaFormat DocumentText::paraFormat(const Span& span) const {
         [&](const PropertyKey& key) { return styles.paragraphProperty(paragraph, key); });
 }
 
-int DocumentText::paragraphBorder(const Span& span, int border) const {
+automation::WdLineStyle DocumentText::paragraphBorder(const Span& span,
+                                                      automation::WdBorderType border) const {
     pugi::xml_node paragraph = m_model.story(span.story).holding(span.start).node;
     return paragraphBorderStyle(m_model.styleSheet(), paragraph, border);
 }
 
-int DocumentText::paragraphBorderColor(const Span& span, int border) const {
+automation::WdColor DocumentText::paragraphBorderColor(const Span& span,
+                                                       automation::WdBorderType border) const {
     pugi::xml_node paragraph = m_model.story(span.story).holding(span.start).node;
     return wordproc::paragraphBorderColor(StyleSheet(m_model.stylesRoot()), paragraph, border);
 }
 
-void DocumentText::setParagraphBorder(const Span& span, int border, int lineStyle) {
+void DocumentText::setParagraphBorder(const Span& span, automation::WdBorderType border,
+                                      automation::WdLineStyle lineStyle) {
     const StyleSheet& styles = m_model.styleSheet();
     for (const ParagraphEntry* entry : touched(m_model.story(span.story), span))
         setParagraphBorderStyle(styles, entry->node, border, lineStyle);

@@ -56,9 +56,10 @@ public:
     ParaFormat paraFormat(const Span& span) const;
     // A paragraph border's line style and colour (ParagraphBorders.h): of the span's first paragraph;
     // the style is set on every paragraph it touches.
-    int paragraphBorder(const Span& span, int border) const;
-    int paragraphBorderColor(const Span& span, int border) const;
-    void setParagraphBorder(const Span& span, int border, int lineStyle);
+    automation::WdLineStyle paragraphBorder(const Span& span, automation::WdBorderType border) const;
+    automation::WdColor paragraphBorderColor(const Span& span, automation::WdBorderType border) const;
+    void setParagraphBorder(const Span& span, automation::WdBorderType border,
+                            automation::WdLineStyle lineStyle);
 
     // The paragraphs that the span touches get no list number, neither their own nor their style's.
     void removeNumbering(const Span& span);

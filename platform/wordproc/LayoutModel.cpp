@@ -5,6 +5,7 @@
 #include "platform/wordproc/LineBreaking.h"
 #include "platform/wordproc/PageGeometry.h"
 #include "platform/wordproc/RunFormatting.h"
+#include "platform/wordproc/SectionOptions.h"
 #include "platform/wordproc/ShapeIndex.h"
 #include "platform/wordproc/Xml.h"
 
@@ -17,12 +18,10 @@ namespace wordproc {
 
 namespace {
 
-constexpr int EmuPerTwip = 635;
-
 struct SectionGeometry {
     LineRoom room;
     int height = 0;
-    int start = 2; // how the section starts (SectionOptions.h numbers)
+    automation::WdSectionStart start = automation::WdSectionStart::NewPage;
     std::optional<int> restart;
 };
 
@@ -34,7 +33,6 @@ int bodyNaturalLine(const StyleSheet& styles) {
 }
 
 SectionGeometry geometryOf(pugi::xml_node section, int bodyLine) {
-    static const char* starts[] = {"continuous", "nextColumn", "nextPage", "evenPage", "oddPage"};
     SectionGeometry geometry;
     geometry.room.width = std::max(1, textWidthTwips(section));
     pugi::xml_node margins = section.child("w:pgMar");
@@ -47,9 +45,7 @@ SectionGeometry geometryOf(pugi::xml_node section, int bodyLine) {
     long long pitch = xml::numberAttribute(grid, "w:linePitch", 0);
     geometry.room.grid = !type.empty() && type != "default" && pitch > 0;
     geometry.room.pitch = geometry.room.grid ? static_cast<int>(pitch) : std::max(1, bodyLine);
-    std::string_view start = section.child("w:type").attribute("w:val").value();
-    for (int i = 0; i < 5; ++i)
-        geometry.start = start == starts[i] ? i : geometry.start;
+    geometry.start = sectionStartOf(section);
     if (pugi::xml_attribute restart = section.child("w:pgNumType").attribute("w:start"))
         geometry.restart = restart.as_int();
     return geometry;
@@ -113,13 +109,16 @@ private:
     void startSection(std::size_t section) {
         m_section = section;
         const SectionGeometry& geometry = current();
-        bool newPageStart = geometry.start >= 2;
+        using automation::WdSectionStart;
+        bool newPageStart = geometry.start == WdSectionStart::NewPage ||
+                            geometry.start == WdSectionStart::EvenPage ||
+                            geometry.start == WdSectionStart::OddPage;
         if (section > 0 && newPageStart && m_filled)
             newPage();
         if (geometry.restart && (newPageStart || section == 0) && !m_filled)
             m_number = *geometry.restart;
-        bool wrongParity =
-            (geometry.start == 3 && m_number % 2 != 0) || (geometry.start == 4 && m_number % 2 == 0);
+        bool wrongParity = (geometry.start == WdSectionStart::EvenPage && m_number % 2 != 0) ||
+                           (geometry.start == WdSectionStart::OddPage && m_number % 2 == 0);
         if (section > 0 && wrongParity)
             newPage();
     }

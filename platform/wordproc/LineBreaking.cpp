@@ -14,7 +14,6 @@ namespace wordproc {
 namespace {
 
 constexpr double NaturalLineFactor = 1.3; // a line of a font is this many times its size
-constexpr int EmuPerTwip = 635;
 
 // How many half cells a character fills.
 int halfCells(char32_t c) {
@@ -39,15 +38,19 @@ Metrics metricsOf(const ParagraphEntry& entry, const StyleSheet& styles) {
 }
 
 int lineHeight(const ParaFormat& format, const Metrics& metrics, const LineRoom& room) {
-    int rule = format.lineSpacingRule.value_or(0);
+    using automation::WdLineSpacing;
+    WdLineSpacing rule = format.lineSpacingRule.value_or(WdLineSpacing::Single);
     int points = static_cast<int>(std::lround(format.lineSpacing.value_or(12.0f) * 20));
     int lines = room.grid ? std::max(1, (metrics.natural + room.pitch - 1) / room.pitch) : 1;
     int unit = room.grid ? room.pitch * lines : metrics.natural;
-    if (rule == 4)
+    if (rule == WdLineSpacing::Exactly)
         return std::max(1, points);
-    if (rule == 3)
+    if (rule == WdLineSpacing::AtLeast)
         return std::max(points, unit);
-    double factor = rule == 1 ? 1.5 : rule == 2 ? 2.0 : rule == 5 ? points / 240.0 : 1.0;
+    double factor = rule == WdLineSpacing::OnePointFive ? 1.5
+                    : rule == WdLineSpacing::Double     ? 2.0
+                    : rule == WdLineSpacing::Multiple   ? points / 240.0
+                                                        : 1.0;
     return std::max(1, static_cast<int>(std::lround(factor * unit)));
 }
 

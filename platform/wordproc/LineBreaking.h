@@ -9,6 +9,9 @@
 
 namespace wordproc {
 
+// Drawings measure in English Metric Units, the text in twips.
+inline constexpr int EmuPerTwip = 635;
+
 // What a paragraph is laid out in.
 struct LineRoom {
     int width = 0;     // the width that lines fill

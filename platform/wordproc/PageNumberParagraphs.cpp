@@ -46,14 +46,16 @@ void appendFieldCharacter(pugi::xml_node paragraph, const char* type) {
 void writeProperties(pugi::xml_node properties, const PageNumberStyle& style) {
     if (!style.styleId.empty())
         properties.append_child("w:pStyle").append_attribute("w:val") = style.styleId.c_str();
-    if (style.alignment != 1) {
+    using automation::WdParagraphAlignment;
+    if (style.alignment != WdParagraphAlignment::Center) {
         pugi::xml_node indent = properties.append_child("w:ind");
-        bool left = style.alignment == 0;
+        bool left = style.alignment == WdParagraphAlignment::Left;
         indent.append_attribute(left ? "w:left" : "w:right") = style.characterTwips;
         indent.append_attribute(left ? "w:leftChars" : "w:rightChars") = 100;
     }
     const char* alignments[] = {"left", "center", "right"};
-    properties.append_child("w:jc").append_attribute("w:val") = alignments[style.alignment];
+    properties.append_child("w:jc").append_attribute("w:val") =
+        alignments[automation::number(style.alignment)];
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 // Page numbers in a header or footer: a paragraph that holds a PAGE field, written in the documents' own
 // form "— 1 —" (an em dash and a blank on each side of the number).
 
+#include "platform/automation/Constants.h"
+
 #include <pugixml.hpp>
 
 #include <string>
@@ -9,10 +11,10 @@
 
 namespace wordproc {
 
-// How a page number stands: 0 left, 1 centre, 2 right. Left and right numbers stand one character in from
-// the margin, as the documents' own page numbers do.
+// How a page number stands: left, centre or right. Left and right numbers stand one character in from the
+// margin, as the documents' own page numbers do.
 struct PageNumberStyle {
-    int alignment = 2;
+    automation::WdParagraphAlignment alignment = automation::WdParagraphAlignment::Right;
     std::string styleId;      // the paragraph style of footers ("Footer"), or empty
     int characterTwips = 280; // one character of that style
 };

@@ -13,7 +13,8 @@ namespace {
 
 constexpr const char* alignments[] = {"left", "center", "right", "both", "distribute"};
 
-void setAlignment(pugi::xml_node properties, int alignment) {
+void setAlignment(pugi::xml_node properties, automation::WdParagraphAlignment paragraphAlignment) {
+    const int alignment = automation::number(paragraphAlignment);
     if (alignment < 0 || alignment > 4)
         throw Error("段落对齐方式无效（应为 0 到 4）。");
     xml::setAttribute(xml::ensureChild(properties, "w:jc", xml::paragraphPropertyOrder), "w:val",
@@ -47,19 +48,23 @@ void setLeftIndent(pugi::xml_node properties, float characters, const UnitMeasur
 }
 
 void setLineSpacing(pugi::xml_node spacing, const ParaFormat& format) {
-    int rule = format.lineSpacingRule.value_or(-1);
+    using automation::WdLineSpacing;
+    int rule = format.lineSpacingRule ? automation::number(*format.lineSpacingRule) : -1;
     if (format.lineSpacingRule && (rule < 0 || rule > 5))
         throw Error("行距规则无效（应为 0 到 5）。");
+    // Single, one and a half and double lines.
     static constexpr long long fixedLines[] = {240, 360, 480};
     if (rule >= 0 && rule <= 2) {
         xml::setAttribute(spacing, "w:line", fixedLines[rule]);
         xml::setAttribute(spacing, "w:lineRule", "auto");
         return;
     }
-    const char* ruleName = rule == 3 ? "atLeast" : rule == 4 ? "exact" : "auto";
-    if (rule >= 3)
+    const char* ruleName = format.lineSpacingRule == WdLineSpacing::AtLeast   ? "atLeast"
+                           : format.lineSpacingRule == WdLineSpacing::Exactly ? "exact"
+                                                                              : "auto";
+    if (format.lineSpacingRule)
         xml::setAttribute(spacing, "w:lineRule", ruleName);
-    // Points for rules 3 and 4; for "multiple" 12 points are one line, which the file counts in 240ths:
+    // Points at least or exactly; for "multiple" 12 points are one line, which the file counts in 240ths:
     // twentieths of a point either way.
     if (format.lineSpacing)
         xml::setAttribute(spacing, "w:line", std::lround(*format.lineSpacing * 20));
@@ -87,22 +92,27 @@ void setSpacing(pugi::xml_node properties, const ParaFormat& format, const UnitM
         setLines("w:afterLines", "w:after", *format.lineUnitAfter);
 }
 
-int alignmentOf(std::string_view value) {
+automation::WdParagraphAlignment alignmentOf(std::string_view value) {
+    using automation::WdParagraphAlignment;
     for (int i = 0; i < 5; ++i) {
         if (value == alignments[i])
-            return i;
+            return static_cast<WdParagraphAlignment>(i);
     }
-    return value == "start" ? 0 : value == "end" ? 2 : 0;
+    return value == "end" ? WdParagraphAlignment::Right : WdParagraphAlignment::Left;
 }
 
-int lineSpacingRuleOf(pugi::xml_node spacing) {
+automation::WdLineSpacing lineSpacingRuleOf(pugi::xml_node spacing) {
+    using automation::WdLineSpacing;
     std::string_view rule = spacing.attribute("w:lineRule").value();
     long long line = xml::numberAttribute(spacing, "w:line", 240);
     if (rule == "atLeast")
-        return 3;
+        return WdLineSpacing::AtLeast;
     if (rule == "exact")
-        return 4;
-    return line == 240 ? 0 : line == 360 ? 1 : line == 480 ? 2 : 5;
+        return WdLineSpacing::Exactly;
+    return line == 240   ? WdLineSpacing::Single
+           : line == 360 ? WdLineSpacing::OnePointFive
+           : line == 480 ? WdLineSpacing::Double
+                         : WdLineSpacing::Multiple;
 }
 
 } // namespace

@@ -50,7 +50,7 @@ void setFonts(pugi::xml_node properties, const CharFormat& format) {
         setFont("w:eastAsia", "w:eastAsiaTheme", *format.nameFarEast);
 }
 
-void setColor(pugi::xml_node properties, int bgr) {
+void setColor(pugi::xml_node properties, automation::WdColor bgr) {
     pugi::xml_node color = xml::ensureChild(properties, "w:color", xml::runPropertyOrder);
     for (const char* theme : {"w:themeColor", "w:themeTint", "w:themeShade"})
         color.remove_attribute(theme);
@@ -88,7 +88,8 @@ void applyCharFormat(pugi::xml_node properties, const CharFormat& format) {
         throw Error("字号超出范围（1 到 1638 磅）。");
     if (format.scaling && (*format.scaling < 1 || *format.scaling > 600))
         throw Error("字符缩放超出范围（1% 到 600%）。");
-    if (format.color && *format.color != AutomaticColor && (*format.color < 0 || *format.color > 0xFFFFFF))
+    if (format.color && *format.color != automation::WdColor::Automatic &&
+        (automation::number(*format.color) < 0 || automation::number(*format.color) > 0xFFFFFF))
         throw Error("颜色值无效。");
     if (format.name || format.nameAscii || format.nameOther || format.nameFarEast)
         setFonts(properties, format);
@@ -122,29 +123,30 @@ CharFormat resolveCharFormat(const PropertyLookup& find) {
     format.bold = xml::isOn(find({"w:b"}));
     format.italic = xml::isOn(find({"w:i"}));
     pugi::xml_node color = find({"w:color"});
-    format.color = color ? hexToColor(color.attribute("w:val").value()) : AutomaticColor;
+    format.color = color ? hexToColor(color.attribute("w:val").value()) : automation::WdColor::Automatic;
     format.scaling = static_cast<int>(xml::numberAttribute(find({"w:w"}), "w:val", 100));
     format.spacing = static_cast<float>(xml::numberAttribute(find({"w:spacing"}), "w:val", 0)) / 20.0f;
     return format;
 }
 
-std::string colorToHex(int bgr) {
-    if (bgr == AutomaticColor)
+std::string colorToHex(automation::WdColor color) {
+    if (color == automation::WdColor::Automatic)
         return "auto";
+    const int bgr = automation::number(color);
     char text[8];
     std::snprintf(text, sizeof text, "%02X%02X%02X", bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
     return text;
 }
 
-int hexToColor(std::string_view hex) {
+automation::WdColor hexToColor(std::string_view hex) {
     if (hex.size() != 6)
-        return AutomaticColor;
+        return automation::WdColor::Automatic;
     char* end = nullptr;
     std::string digits(hex);
     long rgb = std::strtol(digits.c_str(), &end, 16);
     if (*end != '\0')
-        return AutomaticColor;
-    return static_cast<int>(((rgb >> 16) & 0xFF) | (rgb & 0xFF00) | ((rgb & 0xFF) << 16));
+        return automation::WdColor::Automatic;
+    return static_cast<automation::WdColor>(((rgb >> 16) & 0xFF) | (rgb & 0xFF00) | ((rgb & 0xFF) << 16));
 }
 
 } // namespace wordproc

@@ -29,7 +29,7 @@ using PropertyLookup = std::function<pugi::xml_node(const PropertyKey& key)>;
 CharFormat resolveCharFormat(const PropertyLookup& find);
 
 // "RRGGBB" for a host colour (BGR), "auto" for the automatic colour; and back.
-std::string colorToHex(int bgr);
-int hexToColor(std::string_view hex);
+std::string colorToHex(automation::WdColor color);
+automation::WdColor hexToColor(std::string_view hex);
 
 } // namespace wordproc

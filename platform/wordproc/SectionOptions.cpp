@@ -14,10 +14,12 @@ constexpr const char* sectionStarts[] = {"continuous", "nextColumn", "nextPage",
 constexpr const char* verticalAlignments[] = {"top", "center", "both", "bottom"};
 constexpr long long DefaultLinePitch = 312; // 15.6 pt, the pitch the hosts give a new line grid
 
-int indexOf(std::string_view value, const char* const* names, int count, int fallback) {
+// The constant whose number is the place of the value among the names.
+template <class Constant>
+Constant indexOf(std::string_view value, const char* const* names, int count, Constant fallback) {
     for (int i = 0; i < count; ++i) {
         if (value == names[i])
-            return i;
+            return static_cast<Constant>(i);
     }
     return fallback;
 }
@@ -36,28 +38,31 @@ void setValueElement(pugi::xml_node section, const char* name, const char* value
         xml::setAttribute(xml::ensureChild(section, name, xml::sectionPropertyOrder), "w:val", value);
 }
 
-void setTray(pugi::xml_node section, const char* attribute, int tray) {
+void setTray(pugi::xml_node section, const char* attribute, automation::WdPaperTray bin) {
+    const int tray = automation::number(bin);
     if (tray < 0)
         throw Error("纸盒编号无效。");
     pugi::xml_node source = xml::ensureChild(section, "w:paperSrc", xml::sectionPropertyOrder);
     source.remove_attribute(attribute);
-    if (tray != 0)
+    if (bin != automation::WdPaperTray::PrinterDefaultBin)
         xml::setAttribute(source, attribute, tray);
     if (!source.first_attribute())
         section.remove_child(source);
 }
 
-void setLayoutMode(pugi::xml_node section, int mode) {
+void setLayoutMode(pugi::xml_node section, automation::WdLayoutMode layoutMode) {
+    using automation::WdLayoutMode;
+    const int mode = automation::number(layoutMode);
     if (mode < 0 || mode > 3)
         throw Error("版式模式无效（应为 0 到 3）。");
     pugi::xml_node grid = xml::ensureChild(section, "w:docGrid", xml::sectionPropertyOrder);
     // The engine lays characters out by the body style's spacing (PageGeometry.h), so the grid keeps
-    // lines only: modes 1 and 2 are the same line grid.
+    // lines only: Grid and LineGrid are the same line grid.
     const char* types[] = {"default", "lines", "lines", "snapToChars"};
     xml::setAttribute(grid, "w:type", types[mode]);
-    if (mode != 0 && !grid.attribute("w:linePitch"))
+    if (layoutMode != WdLayoutMode::Default && !grid.attribute("w:linePitch"))
         xml::setAttribute(grid, "w:linePitch", DefaultLinePitch);
-    if (mode != 3)
+    if (layoutMode != WdLayoutMode::Genko)
         grid.remove_attribute("w:charSpace");
 }
 
@@ -72,17 +77,25 @@ void applyToggles(pugi::xml_node section, const PageFormat& format) {
     if (format.suppressEndnotes)
         setPresence(section, "w:noEndnote", *format.suppressEndnotes, xml::sectionPropertyOrder);
     if (format.gutterPos)
-        setPresence(section, "w:rtlGutter", *format.gutterPos == 2, xml::sectionPropertyOrder);
+        setPresence(section, "w:rtlGutter", *format.gutterPos == automation::WdGutterStyle::Right,
+                    xml::sectionPropertyOrder);
 }
 
 } // namespace
 
-const char* sectionStartName(int start) {
+const char* sectionStartName(automation::WdSectionStart sectionStart) {
+    const int start = automation::number(sectionStart);
     return start >= 0 && start <= 4 ? sectionStarts[start] : nullptr;
 }
 
+automation::WdSectionStart sectionStartOf(pugi::xml_node section) {
+    return indexOf(section.child("w:type").attribute("w:val").value(), sectionStarts, 5,
+                   automation::WdSectionStart::NewPage);
+}
+
 void applySectionOptions(pugi::xml_node section, const PageFormat& format) {
-    if (format.gutterPos && (*format.gutterPos < 0 || *format.gutterPos > 2))
+    if (format.gutterPos &&
+        (automation::number(*format.gutterPos) < 0 || automation::number(*format.gutterPos) > 2))
         throw Error("装订线位置无效（应为 0 到 2）。");
     if (format.sectionStart) {
         const char* start = sectionStartName(*format.sectionStart);
@@ -91,7 +104,7 @@ void applySectionOptions(pugi::xml_node section, const PageFormat& format) {
         setValueElement(section, "w:type", start, "nextPage");
     }
     if (format.verticalAlignment) {
-        int alignment = *format.verticalAlignment;
+        const int alignment = automation::number(*format.verticalAlignment);
         if (alignment < 0 || alignment > 3)
             throw Error("垂直对齐方式无效（应为 0 到 3）。");
         setValueElement(section, "w:vAlign", verticalAlignments[alignment], "top");
@@ -116,7 +129,8 @@ void applyDocumentOptions(DocumentModel& model, const PageFormat& format) {
             setPresence(model.settingsRoot(), name, *value, xml::settingsOrder);
     }
     if (format.gutterPos)
-        setPresence(model.settingsRoot(), "w:gutterAtTop", *format.gutterPos == 1, xml::settingsOrder);
+        setPresence(model.settingsRoot(), "w:gutterAtTop",
+                    *format.gutterPos == automation::WdGutterStyle::Top, xml::settingsOrder);
     if (format.bookFoldPrintingSheets) {
         int sheets = *format.bookFoldPrintingSheets;
         if (sheets < 0)
@@ -130,15 +144,18 @@ void applyDocumentOptions(DocumentModel& model, const PageFormat& format) {
 }
 
 void readSectionOptions(pugi::xml_node section, pugi::xml_node settings, PageFormat& format) {
-    format.sectionStart = indexOf(section.child("w:type").attribute("w:val").value(), sectionStarts, 5, 2);
-    format.verticalAlignment =
-        indexOf(section.child("w:vAlign").attribute("w:val").value(), verticalAlignments, 4, 0);
+    using automation::WdLayoutMode;
+    format.sectionStart = sectionStartOf(section);
+    format.verticalAlignment = indexOf(section.child("w:vAlign").attribute("w:val").value(),
+                                       verticalAlignments, 4, automation::WdVerticalAlignment::Top);
     pugi::xml_node source = section.child("w:paperSrc");
-    format.firstPageTray = static_cast<int>(xml::numberAttribute(source, "w:first", 0));
-    format.otherPagesTray = static_cast<int>(xml::numberAttribute(source, "w:other", 0));
+    format.firstPageTray = static_cast<automation::WdPaperTray>(xml::numberAttribute(source, "w:first", 0));
+    format.otherPagesTray = static_cast<automation::WdPaperTray>(xml::numberAttribute(source, "w:other", 0));
     pugi::xml_node grid = section.child("w:docGrid");
     std::string_view type = grid.attribute("w:type").value();
-    format.layoutMode = type == "lines" || type == "linesAndChars" ? 1 : type == "snapToChars" ? 3 : 0;
+    format.layoutMode = type == "lines" || type == "linesAndChars" ? WdLayoutMode::Grid
+                        : type == "snapToChars"                    ? WdLayoutMode::Genko
+                                                                   : WdLayoutMode::Default;
     format.lineNumbering = static_cast<bool>(section.child("w:lnNumType"));
     format.suppressEndnotes = xml::isOn(section.child("w:noEndnote"));
     format.oddAndEvenPages = xml::isOn(settings.child("w:evenAndOddHeaders"));
@@ -147,9 +164,9 @@ void readSectionOptions(pugi::xml_node section, pugi::xml_node settings, PageFor
     format.bookFoldRevPrinting = xml::isOn(settings.child("w:bookFoldRevPrinting"));
     format.bookFoldPrintingSheets =
         static_cast<int>(xml::numberAttribute(settings.child("w:bookFoldPrintingSheets"), "w:val", 1));
-    format.gutterPos = xml::isOn(section.child("w:rtlGutter"))      ? 2
-                       : xml::isOn(settings.child("w:gutterAtTop")) ? 1
-                                                                    : 0;
+    format.gutterPos = xml::isOn(section.child("w:rtlGutter"))      ? automation::WdGutterStyle::Right
+                       : xml::isOn(settings.child("w:gutterAtTop")) ? automation::WdGutterStyle::Top
+                                                                    : automation::WdGutterStyle::Left;
 }
 
 } // namespace wordproc

@@ -21,7 +21,10 @@ void applyDocumentOptions(DocumentModel& model, const PageFormat& format);
 // Reads the same fields of a section; `settings` may be null (a package without settings).
 void readSectionOptions(pugi::xml_node section, pugi::xml_node settings, PageFormat& format);
 
-// The w:type value for a section start (0 to 4), or null for another number.
-const char* sectionStartName(int start);
+// The w:type value for a section start, or null for a number that is none.
+const char* sectionStartName(automation::WdSectionStart start);
+
+// How the section starts (a new page when it does not say).
+automation::WdSectionStart sectionStartOf(pugi::xml_node section);
 
 } // namespace wordproc

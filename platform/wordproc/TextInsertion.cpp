@@ -68,10 +68,10 @@ int insertAtPosition(DocumentModel& model, StoryId story, int at, Bias bias, std
     return model.story(story).length - before;
 }
 
-pugi::xml_node formatAtPosition(DocumentModel& model, StoryId story, int position, bool ofCharacterThere) {
+pugi::xml_node formatAtPosition(DocumentModel& model, StoryId story, int position, FormatOf of) {
     const ParagraphEntry& entry = entryAt(model, story, position);
     int local = std::min(position - entry.start, entry.textLength);
-    if (!ofCharacterThere)
+    if (of == FormatOf::InsertedText)
         return formatSourceAt(entry.node, local);
     if (local < entry.textLength)
         return formatSourceAt(entry.node, local + 1);

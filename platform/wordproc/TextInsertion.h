@@ -21,8 +21,11 @@ int insertAtPoint(DocumentModel& model, StoryId story, pugi::xml_node paragraph,
 int insertAtPosition(DocumentModel& model, StoryId story, int at, Bias bias, std::string_view text,
                      pugi::xml_node format);
 
-// The run properties of the character at the position (`ofCharacterThere`) or of text inserted there
-// (see formatSourceAt). Null: none.
-pugi::xml_node formatAtPosition(DocumentModel& model, StoryId story, int position, bool ofCharacterThere);
+// Whose format formatAtPosition gives: of text inserted at the position, or of the character there.
+enum class FormatOf { InsertedText, CharacterThere };
+
+// The run properties of text inserted at the position (see formatSourceAt) or of the character there.
+// Null: none.
+pugi::xml_node formatAtPosition(DocumentModel& model, StoryId story, int position, FormatOf of);
 
 } // namespace wordproc

@@ -10,7 +10,7 @@ const BuildUnderTest& wordBuild() {
                                       addinhost::guid("{97BF2852-A07B-422D-86C2-14CA5F2B512A}"),
                                       "MSAddins.Dqxhand",
                                       "word.Application",
-                                      1};
+                                      automation::CustomControlId};
     return build;
 }
 

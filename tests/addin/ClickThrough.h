@@ -6,10 +6,16 @@
 #include "platform/automation/Application.h"
 #include "platform/automation/CommandBars.h"
 
+using automation::ControlLifetime;
+using automation::MsoControlType;
+
 namespace addintest {
 
 inline void clickThrough(const automation::Application& app, addin::ButtonVariable& variable) {
-    automation::CommandBarControl button = app.CommandBars().Item("Standard").Controls().Add(1, 1, 0, true);
+    automation::CommandBarControl button = app.CommandBars()
+                                               .Item("Standard")
+                                               .Controls()
+                                               .Add(MsoControlType::Button, 1, 0, ControlLifetime::Temporary);
     variable.set(button);
     button.Execute();
     button.Delete();

@@ -20,9 +20,10 @@
 
 namespace {
 
-constexpr int White = 16777215;
-constexpr int Red = 255;
-constexpr int Black = 0;
+using automation::MsoTextOrientation;
+using automation::WdBorderType;
+using automation::WdColor;
+using automation::WdLineStyle;
 
 // A user interface without windows that also keeps the input boxes it was asked to show.
 class RecordingBackend : public ui::HeadlessBackend {
@@ -39,7 +40,7 @@ automation::Range textOf(const automation::Shape& shape) {
 }
 
 automation::Border topRuleOf(const automation::Shape& shape) {
-    return textOf(shape).ParagraphFormat().Borders().Item(-1);
+    return textOf(shape).ParagraphFormat().Borders().Item(WdBorderType::Top);
 }
 
 class MastheadCommandsTest : public ::testing::Test {
@@ -71,16 +72,16 @@ protected:
         for (int i = 1; i <= shapes.Count(); ++i) {
             automation::Shape each = shapes.Item(i);
             out << each.name() << ' ' << each.Line().visible() << each.Fill().visible() << ' '
-                << each.Line().color() << ' ' << each.Fill().color();
+                << automation::number(each.Line().color()) << ' ' << automation::number(each.Fill().color());
             try {
-                out << " text " << textOf(each).Font().color() << ' ' << topRuleOf(each).lineStyle() << ' '
-                    << textOf(each).text();
+                out << " text " << automation::number(textOf(each).Font().color()) << ' '
+                    << automation::number(topRuleOf(each).lineStyle()) << ' ' << textOf(each).text();
             } catch (const automation::Error&) {
             }
             out << '\n';
         }
         if (doc.Tables().Count() > 0)
-            out << "table " << doc.Tables().Item(1).Range().Font().color() << '\n';
+            out << "table " << automation::number(doc.Tables().Item(1).Range().Font().color()) << '\n';
         return out.str();
     }
 
@@ -98,14 +99,14 @@ TEST_F(MastheadCommandsTest, TheAdministrativeMastheadHidesAndComesBackRed) {
     const std::string original = look();
     textOf(shape("GWXH")).setText("第0001号");
     hide();
-    EXPECT_EQ(textOf(shape("WJBT")).Font().color(), White);
+    EXPECT_EQ(textOf(shape("WJBT")).Font().color(), WdColor::White);
     EXPECT_FALSE(shape("BTBX").Line().visible());
     EXPECT_EQ(textOf(shape("GWXH")).text(), "第0001号\r") << "the copy number stays";
-    EXPECT_EQ(textOf(shape("GWXH")).Font().color(), -16777216);
+    EXPECT_EQ(textOf(shape("GWXH")).Font().color(), WdColor::Automatic);
     // The values are set, not toggled: hidden twice and shown once, the masthead is back.
     hide();
     show();
-    EXPECT_EQ(textOf(shape("WJBT")).Font().color(), Red);
+    EXPECT_EQ(textOf(shape("WJBT")).Font().color(), WdColor::Red);
     EXPECT_TRUE(shape("BTBX").Line().visible());
     textOf(shape("GWXH")).setText("");
     EXPECT_EQ(look(), original);
@@ -122,7 +123,7 @@ TEST_F(MastheadCommandsTest, ThePartyMastheadsLinesAndStarHideAndComeBackRed) {
         EXPECT_FALSE(shape("DANG2").Line().visible());
         EXPECT_FALSE(shape("DANG2").Fill().visible());
         show();
-        EXPECT_EQ(shape("DANG2").Fill().color(), Red);
+        EXPECT_EQ(shape("DANG2").Fill().color(), WdColor::Red);
         EXPECT_EQ(look(), original);
     }
 }
@@ -131,11 +132,11 @@ TEST_F(MastheadCommandsTest, TheJointMastheadTableTurnsWhiteAndRedWithItsRule) {
     open("dqx12.dqx");
     const std::string original = look();
     hide();
-    EXPECT_EQ(doc.Tables().Item(1).Cell(1, 1).Range().Font().color(), White);
-    EXPECT_EQ(doc.Tables().Item(1).Cell(2, 2).Range().Font().color(), White);
+    EXPECT_EQ(doc.Tables().Item(1).Cell(1, 1).Range().Font().color(), WdColor::White);
+    EXPECT_EQ(doc.Tables().Item(1).Cell(2, 2).Range().Font().color(), WdColor::White);
     EXPECT_FALSE(shape("BTBX3").Line().visible());
     show();
-    EXPECT_EQ(doc.Tables().Item(1).Range().Font().color(), Red);
+    EXPECT_EQ(doc.Tables().Item(1).Range().Font().color(), WdColor::Red);
     EXPECT_EQ(look(), original);
 }
 
@@ -151,16 +152,16 @@ TEST_F(MastheadCommandsTest, TheTelegramsHeaderHidesWhicheverBoxCarriesTheRule) 
         shape("Department").setName(names[2]);
         const std::string original = look();
         hide();
-        EXPECT_EQ(topRuleOf(shape(names[0])).lineStyle(), 0);
+        EXPECT_EQ(topRuleOf(shape(names[0])).lineStyle(), WdLineStyle::None);
         for (const char* name : names)
-            EXPECT_EQ(textOf(shape(name)).Font().color(), White) << name;
-        EXPECT_EQ(textOf(shape("WJBT")).Font().color(), White);
+            EXPECT_EQ(textOf(shape(name)).Font().color(), WdColor::White) << name;
+        EXPECT_EQ(textOf(shape("WJBT")).Font().color(), WdColor::White);
         show();
-        EXPECT_EQ(topRuleOf(shape(names[0])).lineStyle(), 1);
-        EXPECT_EQ(topRuleOf(shape(names[0])).color(), Red);
-        EXPECT_EQ(topRuleOf(shape(names[2])).lineStyle(), 0);
-        EXPECT_EQ(textOf(shape(names[1])).Font().color(), Black);
-        EXPECT_EQ(textOf(shape("WJBT")).Font().color(), Red);
+        EXPECT_EQ(topRuleOf(shape(names[0])).lineStyle(), WdLineStyle::Single);
+        EXPECT_EQ(topRuleOf(shape(names[0])).color(), WdColor::Red);
+        EXPECT_EQ(topRuleOf(shape(names[2])).lineStyle(), WdLineStyle::None);
+        EXPECT_EQ(textOf(shape(names[1])).Font().color(), WdColor::Black);
+        EXPECT_EQ(textOf(shape("WJBT")).Font().color(), WdColor::Red);
         EXPECT_EQ(look(), original);
     }
 }
@@ -171,18 +172,18 @@ TEST_F(MastheadCommandsTest, TheTelegramsHeaderHidesWhicheverBoxCarriesTheRule) 
 TEST_F(MastheadCommandsTest, ARuleBoxsOutlineHidesWithItsRulesAndOnlyAnOutlineThatWasThereComesBack) {
     open("dqx3.dqx");
     automation::ShapeFormat outline = shape("BTBX2").Line();
-    outline.setColor(Red);
+    outline.setColor(WdColor::Red);
     ASSERT_TRUE(outline.visible());
     ASSERT_FALSE(shape("BTBX").Line().visible());
     const std::string original = look();
     hide();
     EXPECT_FALSE(outline.visible());
-    EXPECT_EQ(topRuleOf(shape("BTBX2")).lineStyle(), 0);
+    EXPECT_EQ(topRuleOf(shape("BTBX2")).lineStyle(), WdLineStyle::None);
     EXPECT_FALSE(shape("BTBX").Line().visible());
     show();
     EXPECT_TRUE(outline.visible());
-    EXPECT_EQ(outline.color(), Red);
-    EXPECT_EQ(topRuleOf(shape("BTBX2")).lineStyle(), 1);
+    EXPECT_EQ(outline.color(), WdColor::Red);
+    EXPECT_EQ(topRuleOf(shape("BTBX2")).lineStyle(), WdLineStyle::Single);
     EXPECT_FALSE(shape("BTBX").Line().visible()) << "no outline where there was none";
     EXPECT_EQ(look(), original);
     EXPECT_TRUE(messages.empty());
@@ -193,12 +194,12 @@ TEST_F(MastheadCommandsTest, NamesCompareExactlyAndEveryShapeOfANameChanges) {
     shape("GWXH").setName("WJBT"); // a second WJBT, in front of the first
     shape("BTBX").setName("btbx");
     hide();
-    EXPECT_EQ(textOf(doc.Shapes().Item(2)).Font().color(), White);
-    EXPECT_EQ(textOf(doc.Shapes().Item(3)).Font().color(), White);
+    EXPECT_EQ(textOf(doc.Shapes().Item(2)).Font().color(), WdColor::White);
+    EXPECT_EQ(textOf(doc.Shapes().Item(3)).Font().color(), WdColor::White);
     EXPECT_TRUE(shape("btbx").Line().visible());
     show();
-    EXPECT_EQ(textOf(doc.Shapes().Item(2)).Font().color(), Red);
-    EXPECT_EQ(textOf(doc.Shapes().Item(3)).Font().color(), Red);
+    EXPECT_EQ(textOf(doc.Shapes().Item(2)).Font().color(), WdColor::Red);
+    EXPECT_EQ(textOf(doc.Shapes().Item(3)).Font().color(), WdColor::Red);
 }
 
 TEST_F(MastheadCommandsTest, AShapeThatCannotBeChangedLeavesTheWholeMastheadAsItWasAndIsNamed) {
@@ -211,12 +212,12 @@ TEST_F(MastheadCommandsTest, AShapeThatCannotBeChangedLeavesTheWholeMastheadAsIt
     // A masthead table's rule in a document without tables.
     open("dqx0.dqx");
     doc.Shapes().AddLine(0, 0, 100, 0).setName("BTBX3");
-    automation::Shape mast = doc.Shapes().AddTextbox(1, 0, 0, 100, 30);
+    automation::Shape mast = doc.Shapes().AddTextbox(MsoTextOrientation::Horizontal, 0, 0, 100, 30);
     mast.setName("WJBT");
     textOf(mast).setText("发文机关文件");
-    textOf(mast).Font().setColor(Red);
+    textOf(mast).Font().setColor(WdColor::Red);
     hide();
-    EXPECT_EQ(textOf(mast).Font().color(), Red);
+    EXPECT_EQ(textOf(mast).Font().color(), WdColor::Red);
     EXPECT_TRUE(shape("BTBX3").Line().visible());
     EXPECT_EQ(messages,
               (std::vector<std::string>{"Brevaro: 错误：无法修改版头中的“WJBT”，版头未作任何改动！",

@@ -5,6 +5,9 @@
 
 namespace {
 
+using automation::ControlLifetime;
+using automation::MsoControlType;
+
 using addintest::AddInTest;
 
 class MenuTest : public AddInTest {
@@ -25,10 +28,13 @@ protected:
     }
     // A popup like the add-in's, made by someone else, with the captions given.
     automation::CommandBarControl lookAlikeMenu(const std::vector<std::string>& buttons) const {
-        automation::CommandBarControl popup = menuBar().Controls().Add(10, 1, 0, true);
+        automation::CommandBarControl popup =
+            menuBar().Controls().Add(MsoControlType::Popup, 1, 0, ControlLifetime::Temporary);
         popup.setCaption("<Brevaro>");
         for (const std::string& caption : buttons)
-            popup.Controls().Add(1, 1, 0, true).setCaption(caption);
+            popup.Controls()
+                .Add(MsoControlType::Button, 1, 0, ControlLifetime::Temporary)
+                .setCaption(caption);
         return popup;
     }
 };
@@ -47,7 +53,7 @@ TEST_P(MenuTest, TheMenuStandsAtTheEndOfTheMenuBarWithNineButtonsInFourGroups) {
     ASSERT_EQ(bar.Count(), 10);
     automation::CommandBarControl popup = bar.Item(10);
     EXPECT_EQ(popup.caption(), "<Brevaro>");
-    EXPECT_EQ(popup.type(), 10);
+    EXPECT_EQ(popup.type(), MsoControlType::Popup);
     EXPECT_EQ(popup.id(), build().popupId);
     EXPECT_EQ(popup.tooltipText(), "Brevaro");
     EXPECT_TRUE(popup.visible());
@@ -56,8 +62,8 @@ TEST_P(MenuTest, TheMenuStandsAtTheEndOfTheMenuBarWithNineButtonsInFourGroups) {
     EXPECT_EQ(groupStarts(popup.Controls()), (std::vector<int>{2, 5, 8}));
     for (int i = 1; i <= 9; ++i) {
         automation::CommandBarControl item = popup.Controls().Item(i);
-        EXPECT_EQ(item.type(), 1);
-        EXPECT_EQ(item.id(), 1);
+        EXPECT_EQ(item.type(), MsoControlType::Button);
+        EXPECT_EQ(item.id(), automation::CustomControlId);
         EXPECT_TRUE(item.temporary());
         EXPECT_EQ(item.tooltipText(), "");
     }
@@ -78,10 +84,12 @@ TEST_P(MenuTest, AnAddInConnectedAfterStartUpBuildsItsMenuAtOnceAndOnlyOnce) {
 TEST_P(MenuTest, DisconnectingTakesOnlyTheAddInsMenuAwayAndReconnectingBringsItBack) {
     // What the user and another add-in put on the bar before and after the add-in came.
     menuBar().Controls().Item(1).setCaption("文件");
-    automation::CommandBarControl other = menuBar().Controls().Add(10, 1, 0, true);
+    automation::CommandBarControl other =
+        menuBar().Controls().Add(MsoControlType::Popup, 1, 0, ControlLifetime::Temporary);
     other.setCaption("<其他>");
     addinhost::HostedAddIn& hosted = connect();
-    automation::CommandBarControl own = menuBar().Controls().Add(1, 1, 0, false);
+    automation::CommandBarControl own =
+        menuBar().Controls().Add(MsoControlType::Button, 1, 0, ControlLifetime::Persistent);
     own.setCaption("我的按钮");
 
     hosted.disconnect(addinhost::DisconnectMode::UserClosed);

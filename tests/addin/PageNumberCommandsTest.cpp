@@ -7,6 +7,11 @@
 
 namespace {
 
+using automation::ControlLifetime;
+using automation::MsoControlType;
+using automation::WdBreakType;
+using automation::WdHeaderFooterIndex;
+
 class PageNumberCommandsTest : public PagedTest {
 protected:
     PageNumberCommandsTest() : PagedTest(addin::hostBuild().hostProgId) {}
@@ -24,7 +29,8 @@ protected:
 };
 
 TEST_F(PageNumberCommandsTest, EachCommandPutsOneNumberIntoTheFooterOfTheSelectionsSection) {
-    automation::PageNumbers numbers = doc.Sections().Item(1).Footers().Item(1).PageNumbers();
+    automation::PageNumbers numbers =
+        doc.Sections().Item(1).Footers().Item(WdHeaderFooterIndex::Primary).PageNumbers();
     doc.PageSetup().setMirrorMargins(true);
     clickThrough(hand->gNjz);
     EXPECT_EQ(numbers.Count(), 1);
@@ -52,11 +58,11 @@ TEST_F(PageNumberCommandsTest, EachCommandPutsOneNumberIntoTheFooterOfTheSelecti
 TEST_F(PageNumberCommandsTest, TheNumbersGoToTheSectionThatHoldsTheCursor) {
     writeParagraphs({30, 30});
     placeCursor(31);
-    selection.InsertBreak(2);
+    selection.InsertBreak(WdBreakType::SectionBreakNextPage);
     const std::string firstSections = part("word/footer-odd.xml");
     clickThrough(hand->gNyc);
-    EXPECT_EQ(doc.Sections().Item(2).Footers().Item(1).PageNumbers().Count(), 1);
-    EXPECT_FALSE(doc.Sections().Item(2).Footers().Item(1).linkToPrevious());
+    EXPECT_EQ(doc.Sections().Item(2).Footers().Item(WdHeaderFooterIndex::Primary).PageNumbers().Count(), 1);
+    EXPECT_FALSE(doc.Sections().Item(2).Footers().Item(WdHeaderFooterIndex::Primary).linkToPrevious());
     EXPECT_EQ(part("word/footer-odd.xml"), firstSections) << "the first section keeps its own footer";
 }
 
@@ -68,7 +74,10 @@ TEST_F(PageNumberCommandsTest, WithoutADocumentTheCommandsEndSilently) {
 
 TEST_F(PageNumberCommandsTest, NoMenuButtonReachesThem) {
     EXPECT_TRUE(hand->gNjz.isNothing());
-    automation::CommandBarControl button = app.CommandBars().Item("Standard").Controls().Add(1, 1, 0, true);
+    automation::CommandBarControl button = app.CommandBars()
+                                               .Item("Standard")
+                                               .Controls()
+                                               .Add(MsoControlType::Button, 1, 0, ControlLifetime::Temporary);
     hand->gNjz.set(button);
     EXPECT_EQ(hand->gNjz.object(), button);
     hand->gNjz.clear();

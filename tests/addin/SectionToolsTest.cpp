@@ -17,6 +17,15 @@
 
 namespace {
 
+using automation::ControlLifetime;
+using automation::MsoControlType;
+using automation::MsoTextOrientation;
+using automation::WdBreakType;
+using automation::WdInformation;
+using automation::WdLayoutMode;
+using automation::WdRelativeHorizontalPosition;
+using automation::WdSectionStart;
+
 using pagedtest::cm;
 
 // Page setups keep their lengths in twentieths of a point.
@@ -62,11 +71,11 @@ TEST_F(SectionToolsTest, PaperIs16KWhenEitherSideIsShorterThan19Centimetres) {
 TEST_F(SectionToolsTest, ALandscapePresetExchangesItsMarginsOnEvenPagesOfAnAlternatingLayout) {
     writeParagraphs({700}); // 25 lines: the end stands on page 2
     placeCursor(699);
-    ASSERT_EQ(selection.Information(3), 2);
+    ASSERT_EQ(selection.Information(WdInformation::ActiveEndPageNumber), 2);
     automation::PageSetup page = selection.PageSetup();
     page.LineNumbering().setActive(true);
     addin::ApplyPageSetupPreset(page, addin::PresetA4Landscape, app);
-    EXPECT_EQ(page.orientation(), 1);
+    EXPECT_EQ(page.orientation(), automation::WdOrientation::Landscape);
     EXPECT_NEAR(page.pageWidth(), cm(29.7f), Twip);
     EXPECT_NEAR(page.leftMargin(), cm(3.5f), Twip);
     // Word alternates only with mirror margins; WPS always.
@@ -74,8 +83,8 @@ TEST_F(SectionToolsTest, ALandscapePresetExchangesItsMarginsOnEvenPagesOfAnAlter
     EXPECT_NEAR(page.bottomMargin(), cm(wordBuild() ? 2.6f : 2.8f), Twip);
     EXPECT_EQ(page.LineNumbering().active(), !wordBuild()) << "only Word switches line numbering off";
     EXPECT_TRUE(page.oddAndEvenPagesHeaderFooter()) << "the document's odd and even footers stay";
-    EXPECT_EQ(page.sectionStart(), 2);
-    EXPECT_EQ(page.layoutMode(), 1);
+    EXPECT_EQ(page.sectionStart(), WdSectionStart::NewPage);
+    EXPECT_EQ(page.layoutMode(), WdLayoutMode::Grid);
 
     doc.Sections().Item(1).PageSetup().setMirrorMargins(true);
     addin::ApplyPageSetupPreset(page, addin::Preset16KLandscape, app);
@@ -84,7 +93,7 @@ TEST_F(SectionToolsTest, ALandscapePresetExchangesItsMarginsOnEvenPagesOfAnAlter
     EXPECT_NEAR(page.bottomMargin(), cm(2.3f), Twip);
     // Portrait presets never exchange.
     addin::ApplyPageSetupPreset(page, addin::PresetA4Portrait, app);
-    EXPECT_EQ(page.orientation(), 0);
+    EXPECT_EQ(page.orientation(), automation::WdOrientation::Portrait);
     EXPECT_NEAR(page.topMargin(), cm(3.7f), Twip);
     EXPECT_NEAR(page.footerDistance(), cm(2.6f), Twip);
     expectValid();
@@ -129,7 +138,7 @@ TEST_F(SectionToolsTest, AtTheEndOfTheDocumentOneBreakAndNoSecond) {
     EXPECT_EQ(state.startSection, 1);
     EXPECT_EQ(paragraphs(), 5); // the text with the break, three empty paragraphs and the last mark
     EXPECT_EQ(doc.Sections().Count(), 2);
-    EXPECT_EQ(selection.Information(2), 2);
+    EXPECT_EQ(selection.Information(WdInformation::ActiveEndSectionNumber), 2);
     EXPECT_EQ(selection.start(), doc.Sections().Item(2).Range().start());
     EXPECT_FALSE(addin::RestoreFollowingSection(app, addin::Paper::A4, state));
     EXPECT_EQ(doc.Sections().Count(), 2);
@@ -138,7 +147,7 @@ TEST_F(SectionToolsTest, AtTheEndOfTheDocumentOneBreakAndNoSecond) {
 TEST_F(SectionToolsTest, AtTheEndOfASectionBeforeALandscapeOneFourParagraphsAndOneBreak) {
     writeParagraphs({30, 30});
     placeCursor(30);
-    selection.InsertBreak(2);
+    selection.InsertBreak(WdBreakType::SectionBreakNextPage);
     pagedtest::turnToA4Landscape(doc.Sections().Item(2).PageSetup());
     placeCursor(30); // at the end of the first section, in front of its break
     addin::InsertionState state = addin::InsertSectionAtCursor(selection);
@@ -147,18 +156,26 @@ TEST_F(SectionToolsTest, AtTheEndOfASectionBeforeALandscapeOneFourParagraphsAndO
     EXPECT_EQ(state.emptyParagraphs, 4);
     EXPECT_EQ(doc.Sections().Count(), 3);
     EXPECT_FALSE(addin::RestoreFollowingSection(app, addin::Paper::A4, state));
-    EXPECT_EQ(doc.Sections().Item(3).PageSetup().orientation(), 1);
+    EXPECT_EQ(doc.Sections().Item(3).PageSetup().orientation(), automation::WdOrientation::Landscape);
 }
 
 TEST_F(SectionToolsTest, ACursorInATextBoxChangesNothingAndTheLandscapePageSaysSo) {
     writeParagraphs({30});
-    automation::Shape box = doc.Shapes().AddTextbox(1, 0, 0, 100, 50);
+    automation::Shape box = doc.Shapes().AddTextbox(MsoTextOrientation::Horizontal, 0, 0, 100, 50);
     box.TextFrame().TextRange().setText("框内");
     box.TextFrame().TextRange().Select();
     const std::string before = part("word/document.xml");
     bool cancel = false;
-    hand->gIbl_Click(app.CommandBars().Item("Standard").Controls().Add(1, 1, 0, true), cancel);
-    hand->gIhbl_Click(app.CommandBars().Item("Standard").Controls().Add(1, 1, 0, true), cancel);
+    hand->gIbl_Click(app.CommandBars()
+                         .Item("Standard")
+                         .Controls()
+                         .Add(MsoControlType::Button, 1, 0, ControlLifetime::Temporary),
+                     cancel);
+    hand->gIhbl_Click(app.CommandBars()
+                          .Item("Standard")
+                          .Controls()
+                          .Add(MsoControlType::Button, 1, 0, ControlLifetime::Temporary),
+                      cancel);
     EXPECT_EQ(part("word/document.xml"), before);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0],
@@ -176,15 +193,16 @@ TEST_F(SectionToolsTest, WithoutADocumentTheLandscapePageSaysSoAndTheOthersEndSi
 TEST_F(SectionToolsTest, TheCorrectionRewritesOnlyTheBoxThatHoldsAPageNumber) {
     writeParagraphs({30, 30, 30});
     placeCursor(30);
-    selection.InsertBreak(2);
+    selection.InsertBreak(WdBreakType::SectionBreakNextPage);
     pagedtest::turnToA4Landscape(doc.Sections().Item(2).PageSetup());
     automation::Section landscape = doc.Sections().Item(2);
     // The section's first shape is a box of the user's; the page-number box comes after it.
     automation::Range second = doc.Paragraphs().Item(2).Range();
     automation::Range third = doc.Paragraphs().Item(3).Range();
-    automation::Shape own = doc.Shapes().AddTextbox(1, 10, 10, 80, 30, second);
+    automation::Shape own = doc.Shapes().AddTextbox(MsoTextOrientation::Horizontal, 10, 10, 80, 30, second);
     own.TextFrame().TextRange().setText("附表说明");
-    automation::Shape box = doc.Shapes().AddTextbox(4, 0, 0, 22, 100, third);
+    automation::Shape box =
+        doc.Shapes().AddTextbox(MsoTextOrientation::VerticalFarEast, 0, 0, 22, 100, third);
     box.TextFrame().TextRange().setText("— 99 —");
     ASSERT_EQ(landscape.Range().ShapeRange().Item(1).name(), own.name());
     std::vector<addin::PageNumberBox> found = addin::findPageNumberBoxes(app, landscape);
@@ -194,12 +212,14 @@ TEST_F(SectionToolsTest, TheCorrectionRewritesOnlyTheBoxThatHoldsAPageNumber) {
     placeCursor(5);
     clickThrough(hand->gAbl);
     EXPECT_EQ(box.TextFrame().TextRange().text(), "— 2 —\r");
-    EXPECT_EQ(box.relativeHorizontalPosition(), 1);
+    EXPECT_EQ(box.relativeHorizontalPosition(), WdRelativeHorizontalPosition::Page);
     EXPECT_NEAR(box.left(), cm(2.3f), Twip);
     // Page 2: even in WPS; Word does not alternate without mirror margins.
     EXPECT_NEAR(box.top(), cm(wordBuild() ? 2.8f : 2.6f), Twip);
     EXPECT_NEAR(box.height(), 442.2f, Twip);
-    EXPECT_EQ(box.TextFrame().TextRange().ParagraphFormat().alignment(), wordBuild() ? 1 : 0);
+    EXPECT_EQ(box.TextFrame().TextRange().ParagraphFormat().alignment(),
+              wordBuild() ? automation::WdParagraphAlignment::Center
+                          : automation::WdParagraphAlignment::Left);
     EXPECT_NEAR(landscape.PageSetup().topMargin(), cm(wordBuild() ? 2.8f : 2.6f), Twip);
     EXPECT_EQ(own.TextFrame().TextRange().text(), "附表说明\r");
     EXPECT_NEAR(own.left(), 10, Twip);
@@ -211,7 +231,7 @@ TEST_F(SectionToolsTest, TheCorrectionRewritesOnlyTheBoxThatHoldsAPageNumber) {
 TEST_F(SectionToolsTest, ALandscapeSectionWithoutAPageNumberBoxIsLeftAlone) {
     writeParagraphs({30, 30});
     placeCursor(30);
-    selection.InsertBreak(2);
+    selection.InsertBreak(WdBreakType::SectionBreakNextPage);
     automation::PageSetup page = doc.Sections().Item(2).PageSetup();
     pagedtest::turnToA4Landscape(page);
     page.setLeftMargin(cm(1));

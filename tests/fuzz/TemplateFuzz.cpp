@@ -100,11 +100,11 @@ void editText(wordproc::DocumentText& text) {
         font.name = "标准公文_仿宋";
         font.size = 16.0f;
         font.bold = true;
-        font.color = 255;
+        font.color = automation::WdColor::Red;
         font.scaling = 75;
         text.applyCharFormat(first, font);
         wordproc::ParaFormat paragraph;
-        paragraph.alignment = 1;
+        paragraph.alignment = automation::WdParagraphAlignment::Center;
         paragraph.characterUnitFirstLineIndent = -2.0f;
         paragraph.lineUnitBefore = 0.5f;
         text.applyParaFormat(first, paragraph);
@@ -124,7 +124,7 @@ void editShape(wordproc::DocumentShapes& shapes, wordproc::DocumentText& text, i
     shapes.name(id);
     shapes.setName(id, "WJBT");
     shapes.setVisible(id, wordproc::ShapePart::Line, false);
-    shapes.setRelativeVerticalPosition(id, 1);
+    shapes.setRelativeVerticalPosition(id, automation::WdRelativeVerticalPosition::Page);
     wordproc::ShapeBox box = shapes.box(id);
     box.top += 10;
     shapes.setBox(id, box);

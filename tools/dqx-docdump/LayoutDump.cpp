@@ -10,9 +10,7 @@ namespace docdump {
 
 namespace {
 
-constexpr int AdjustedPageNumber = 1;
-constexpr int SectionNumber = 2;
-constexpr int PageNumber = 3;
+using automation::WdInformation;
 
 std::string cm(float points) {
     std::ostringstream out;
@@ -26,8 +24,8 @@ const char* yesNo(bool value) {
 
 // The page (counted from the first) and the number it shows, where the selection stands.
 std::string pageAt(const automation::Selection& selection) {
-    return std::to_string(selection.Information(PageNumber)) + " (shows " +
-           std::to_string(selection.Information(AdjustedPageNumber)) + ")";
+    return std::to_string(selection.Information(WdInformation::ActiveEndPageNumber)) + " (shows " +
+           std::to_string(selection.Information(WdInformation::ActiveEndAdjustedPageNumber)) + ")";
 }
 
 int paragraphAt(const automation::Document& doc, int position) {
@@ -39,27 +37,31 @@ int paragraphAt(const automation::Document& doc, int position) {
     return 1;
 }
 
-const char* measuredFrom(int relative) {
-    switch (relative) {
-    case 0:
+// The margin, the page, or the text that the shape goes with (horizontal and vertical numbers agree
+// on the first two).
+template <class Relative> const char* measuredFrom(Relative relative) {
+    switch (automation::number(relative)) {
+    case automation::number(Relative::Margin):
         return "margin";
-    case 1:
+    case automation::number(Relative::Page):
         return "page";
     default:
         return "text";
     }
 }
 
-const char* direction(int orientation) {
+const char* direction(automation::MsoTextOrientation textOrientation) {
     static const char* const names[] = {"?",        "horizontal",          "upward",
                                         "downward", "vertical East Asian", "vertical"};
+    const int orientation = automation::number(textOrientation);
     return orientation >= 1 && orientation <= 5 ? names[orientation] : "?";
 }
 
 // The frames of a section's own headers: the page-number boxes of landscape pages.
 void dumpHeaderFrames(const automation::Section& section, std::ostream& out) {
     static const char* const types[] = {"", "odd pages", "first page", "even pages"};
-    for (int type = 1; type <= 3; ++type) {
+    for (auto type : {automation::WdHeaderFooterIndex::Primary, automation::WdHeaderFooterIndex::FirstPage,
+                      automation::WdHeaderFooterIndex::EvenPages}) {
         automation::HeaderFooter header = section.Headers().Item(type);
         if (section.index() == 1 || header.linkToPrevious() || !header.exists())
             continue;
@@ -70,13 +72,13 @@ void dumpHeaderFrames(const automation::Section& section, std::ostream& out) {
             std::string shown = text.text();
             if (shown.ends_with('\r'))
                 shown.pop_back();
-            out << "  header of " << types[type] << ": frame from "
+            out << "  header of " << types[automation::number(type)] << ": frame from "
                 << measuredFrom(frame.relativeHorizontalPosition()) << '/'
                 << measuredFrom(frame.relativeVerticalPosition()) << " at " << cm(frame.horizontalPosition())
                 << ' ' << cm(frame.verticalPosition()) << ", size " << cm(frame.width()) << " x "
                 << cm(frame.height()) << ", text " << direction(text.orientation()) << " in "
                 << text.Font().nameAscii() << ' ' << text.Font().size() << " pt, alignment "
-                << text.ParagraphFormat().alignment() << ": " << shown << '\n';
+                << automation::number(text.ParagraphFormat().alignment()) << ": " << shown << '\n';
         }
     }
 }
@@ -86,7 +88,8 @@ void dumpSection(const automation::Document& doc, int index, std::ostream& out) 
     automation::PageSetup page = section.PageSetup();
     automation::Range range = section.Range();
     automation::Selection selection = doc.ActiveWindow().Selection();
-    out << "section " << index << ": " << (page.orientation() == 1 ? "landscape " : "portrait ")
+    out << "section " << index << ": "
+        << (page.orientation() == automation::WdOrientation::Landscape ? "landscape " : "portrait ")
         << cm(page.pageWidth()) << " x " << cm(page.pageHeight()) << ", margins " << cm(page.topMargin())
         << ' ' << cm(page.bottomMargin()) << ' ' << cm(page.leftMargin()) << ' ' << cm(page.rightMargin())
         << ", gutter " << cm(page.gutter()) << ", header " << cm(page.headerDistance()) << ", footer "
@@ -96,7 +99,7 @@ void dumpSection(const automation::Document& doc, int index, std::ostream& out) 
         << ", first page " << pageAt(selection);
     doc.Range(range.end() - 1, range.end()).Select();
     out << ", last page " << pageAt(selection) << '\n';
-    automation::HeaderFooter footer = section.Footers().Item(1);
+    automation::HeaderFooter footer = section.Footers().Item(automation::WdHeaderFooterIndex::Primary);
     automation::PageNumbers numbers = footer.PageNumbers();
     out << "  footer " << (footer.linkToPrevious() ? "linked" : "own") << ", page numbers " << numbers.Count()
         << ", first page numbered " << yesNo(numbers.showFirstPageNumber()) << ", different first page "
@@ -106,15 +109,14 @@ void dumpSection(const automation::Document& doc, int index, std::ostream& out) 
 
 // Line spacing that is not a multiple of the grid: the title lines of landscape pages have it.
 void dumpLineSpacing(const automation::Document& doc, std::ostream& out) {
-    constexpr int AtLeast = 3;
-    constexpr int Exactly = 4;
+    using automation::WdLineSpacing;
     automation::Paragraphs paragraphs = doc.Paragraphs();
     for (int i = 1; i <= paragraphs.Count(); ++i) {
         automation::ParagraphFormat format = paragraphs.Item(i).Range().ParagraphFormat();
-        int rule = format.lineSpacingRule();
-        if (rule == AtLeast || rule == Exactly)
-            out << 'P' << i << (rule == Exactly ? " exactly " : " at least ") << format.lineSpacing()
-                << " pt\n";
+        WdLineSpacing rule = format.lineSpacingRule();
+        if (rule == WdLineSpacing::AtLeast || rule == WdLineSpacing::Exactly)
+            out << 'P' << i << (rule == WdLineSpacing::Exactly ? " exactly " : " at least ")
+                << format.lineSpacing() << " pt\n";
     }
 }
 
@@ -122,9 +124,10 @@ void dumpShape(const automation::Document& doc, int index, std::ostream& out) {
     automation::Shape shape = doc.Shapes().Item(index);
     automation::Selection selection = doc.ActiveWindow().Selection();
     shape.Select();
-    out << "shape " << index << ' ' << shape.name() << ": section " << selection.Information(SectionNumber)
-        << ", page " << pageAt(selection) << ", from " << measuredFrom(shape.relativeHorizontalPosition())
-        << '/' << measuredFrom(shape.relativeVerticalPosition()) << " at " << cm(shape.left()) << ' '
+    out << "shape " << index << ' ' << shape.name() << ": section "
+        << selection.Information(WdInformation::ActiveEndSectionNumber) << ", page " << pageAt(selection)
+        << ", from " << measuredFrom(shape.relativeHorizontalPosition()) << '/'
+        << measuredFrom(shape.relativeVerticalPosition()) << " at " << cm(shape.left()) << ' '
         << cm(shape.top()) << ", size " << cm(shape.width()) << " x " << cm(shape.height());
     try {
         automation::TextFrame frame = shape.TextFrame();
@@ -143,8 +146,8 @@ void dumpShape(const automation::Document& doc, int index, std::ostream& out) {
 void dumpLayout(const automation::Document& doc, std::ostream& out) {
     automation::PageSetup first = doc.Sections().Item(1).PageSetup();
     automation::Selection selection = doc.ActiveWindow().Selection();
-    out << "document: pages " << selection.Information(4) << ", mirror margins "
-        << yesNo(first.mirrorMargins()) << ", odd and even footers "
+    out << "document: pages " << selection.Information(WdInformation::NumberOfPagesInDocument)
+        << ", mirror margins " << yesNo(first.mirrorMargins()) << ", odd and even footers "
         << yesNo(first.oddAndEvenPagesHeaderFooter()) << '\n';
     for (int i = 1; i <= doc.Sections().Count(); ++i)
         dumpSection(doc, i, out);

@@ -46,8 +46,8 @@ std::string fontOf(const automation::Range& range) {
     std::ostringstream out;
     out << '{' << font.nameFarEast() << ' ' << font.size() << ' ' << font.scaling()
         << (font.bold() ? " bold" : "");
-    if (font.color() != -16777216)
-        out << " color " << font.color();
+    if (font.color() != automation::WdColor::Automatic)
+        out << " color " << automation::number(font.color());
     out << '}';
     return out.str();
 }
@@ -86,7 +86,8 @@ void dumpCells(const automation::Document& doc) {
             for (int column = 1; column <= table.cellCount(row); ++column) {
                 automation::Range cell = table.Cell(row, column).Range();
                 std::cout << 'T' << t << ' ' << row << '.' << column << ' '
-                          << cell.ParagraphFormat().alignment() << " | " << formattedText(doc, cell) << '\n';
+                          << automation::number(cell.ParagraphFormat().alignment()) << " | "
+                          << formattedText(doc, cell) << '\n';
             }
         }
     }
@@ -94,17 +95,18 @@ void dumpCells(const automation::Document& doc) {
 
 // "on" with the colour, or "off".
 std::string drawn(const automation::ShapeFormat& format) {
-    return format.visible() ? "on " + std::to_string(format.color()) : "off";
+    return format.visible() ? "on " + std::to_string(automation::number(format.color())) : "off";
 }
 
 std::string lookOf(const automation::Shape& shape) {
     std::ostringstream out;
     out << " (line " << drawn(shape.Line()) << ", fill " << drawn(shape.Fill());
     try {
-        automation::Border top = shape.TextFrame().TextRange().ParagraphFormat().Borders().Item(-1);
-        out << ", top " << top.lineStyle();
-        if (top.color() != -16777216)
-            out << " color " << top.color();
+        automation::Border top =
+            shape.TextFrame().TextRange().ParagraphFormat().Borders().Item(automation::WdBorderType::Top);
+        out << ", top " << automation::number(top.lineStyle());
+        if (top.color() != automation::WdColor::Automatic)
+            out << " color " << automation::number(top.color());
     } catch (const automation::Error&) {
         // A line has no text.
     }
@@ -112,21 +114,24 @@ std::string lookOf(const automation::Shape& shape) {
     return out.str();
 }
 
-void dump(const automation::Document& doc, bool look) {
+// Whether a shape's line is followed by what it shows of itself.
+enum class ShapeLook { Omitted, Printed };
+
+void dump(const automation::Document& doc, ShapeLook look) {
     automation::Paragraphs paragraphs = doc.Paragraphs();
     for (int i = 1; i <= paragraphs.Count(); ++i) {
         automation::Range range = paragraphs.Item(i).Range();
-        std::cout << 'P' << i << ' ' << range.ParagraphFormat().alignment() << " | "
+        std::cout << 'P' << i << ' ' << automation::number(range.ParagraphFormat().alignment()) << " | "
                   << formattedText(doc, range) << '\n';
     }
     automation::Shapes shapes = doc.Shapes();
     for (int i = 1; i <= shapes.Count(); ++i) {
         automation::Shape shape = shapes.Item(i);
-        std::cout << 'S' << i << ' ' << shape.name() << (look ? lookOf(shape) : "");
+        std::cout << 'S' << i << ' ' << shape.name() << (look == ShapeLook::Printed ? lookOf(shape) : "");
         try {
             automation::Range text = shape.TextFrame().TextRange();
-            std::cout << " | " << text.ParagraphFormat().alignment() << ' ' << fontOf(text)
-                      << withoutMarks(text.text());
+            std::cout << " | " << automation::number(text.ParagraphFormat().alignment()) << ' '
+                      << fontOf(text) << withoutMarks(text.text());
         } catch (const automation::Error&) {
             // A line has no text.
         }
@@ -155,7 +160,7 @@ int main(int argc, char** argv) {
         automation::Application word = automation::CreateObject("word.Application");
         automation::Document doc = word.Documents().Open(argv[argc - 1]);
         if (!layoutOnly)
-            dump(doc, look);
+            dump(doc, look ? ShapeLook::Printed : ShapeLook::Omitted);
         if (cells)
             dumpCells(doc);
         if (layout || layoutOnly)

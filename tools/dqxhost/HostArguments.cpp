@@ -32,7 +32,7 @@ ParsedArguments parseHostArguments(const std::vector<std::string>& words) {
         if (word == "--ks") {
             arguments.host = Host::Wps;
         } else if (word == "--menu") {
-            arguments.menu = true;
+            arguments.menu = MenuListing::Printed;
         } else if (word == "--at-paragraph" || word == "--at-page") {
             if (arguments.place != Place::DocumentStart)
                 return problem("the selection can be placed once only (--at-paragraph or --at-page)");

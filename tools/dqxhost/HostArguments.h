@@ -14,6 +14,8 @@ namespace dqxhost {
 
 enum class Host { Word, Wps };
 enum class Place { DocumentStart, Paragraph, Page };
+// Whether the add-in's menu is printed.
+enum class MenuListing { Omitted, Printed };
 
 struct HostArguments {
     Host host = Host::Word;
@@ -21,7 +23,7 @@ struct HostArguments {
     Place place = Place::DocumentStart;
     int placeNumber = 0; // the paragraph or page, from 1
     std::vector<std::string> answers;
-    bool menu = false;
+    MenuListing menu = MenuListing::Omitted;
     std::vector<std::string> clicks;
     std::optional<std::string> savePath;
 };

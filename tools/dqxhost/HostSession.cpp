@@ -16,8 +16,6 @@ namespace dqxhost {
 
 namespace {
 
-constexpr int PopupType = 10;
-
 // Runs a step; its failure becomes a HostFailure that says what could not be done.
 template <class Step> auto attempt(const std::string& what, Step step) {
     try {
@@ -73,11 +71,11 @@ void placeSelection(const automation::Document& document, Place place, int numbe
         document.Range(start, start).Select();
     } else if (place == Place::Page) {
         automation::Selection selection = document.ActiveWindow().Selection();
-        int pages = selection.Information(4);
+        int pages = selection.Information(automation::WdInformation::NumberOfPagesInDocument);
         if (number > pages)
             throw HostFailure("the document has no page " + std::to_string(number) + " (it has " +
                               std::to_string(pages) + ")");
-        selection.GoTo(1, 1, number);
+        selection.GoTo(automation::WdGoToItem::Page, automation::WdGoToDirection::Absolute, number);
     }
 }
 
@@ -87,7 +85,7 @@ std::vector<automation::CommandBarControl> addInMenus(const automation::Applicat
     automation::CommandBarControls bar = app.CommandBars().Item("Menu Bar").Controls();
     for (int i = 1; i <= bar.Count(); ++i) {
         automation::CommandBarControl control = bar.Item(i);
-        if (control.type() == PopupType && !control.builtIn())
+        if (control.type() == automation::MsoControlType::Popup && !control.builtIn())
             menus.push_back(control);
     }
     if (menus.empty())
@@ -144,7 +142,7 @@ void runHost(const HostArguments& arguments, std::ostream& out) {
     // The document's window comes up once the add-in is there, as it does when the host starts with it.
     document->Activate();
     placeSelection(*document, arguments.place, arguments.placeNumber);
-    if (arguments.menu)
+    if (arguments.menu == MenuListing::Printed)
         printMenus(app, out);
     for (const std::string& caption : arguments.clicks)
         click(app, caption);

@@ -206,7 +206,7 @@ std::string producedNotice(const std::filesystem::path& folder, Build build, int
 }
 
 EngineView engineView(const std::string& document, bool paragraphs) {
-    constexpr int PageCountedFromFirst = 3, NumberOfPages = 4, WithInTable = 12;
+    using automation::WdInformation;
     automation::Application word = automation::CreateObject("word.Application");
     automation::Document doc = word.Documents().Open(document);
     automation::Selection selection = doc.ActiveWindow().Selection();
@@ -214,7 +214,7 @@ EngineView engineView(const std::string& document, bool paragraphs) {
     view.mirrorMargins = doc.Sections().Item(1).PageSetup().mirrorMargins();
     doc.Range(0, 0).Select();
     try {
-        view.pages = selection.Information(NumberOfPages);
+        view.pages = selection.Information(WdInformation::NumberOfPagesInDocument);
     } catch (const automation::Error&) {
         view.pages = 0; // a body without paragraphs
     }
@@ -225,10 +225,11 @@ EngineView engineView(const std::string& document, bool paragraphs) {
     for (int i = 1; paragraphs && i <= all.Count(); ++i) {
         automation::Range range = all.Item(i).Range();
         doc.Range(range.start(), range.start()).Select();
-        auto page = static_cast<std::size_t>(selection.Information(PageCountedFromFirst) - 1);
+        auto page = static_cast<std::size_t>(selection.Information(WdInformation::ActiveEndPageNumber) - 1);
         bool text = range.text().size() > 1;
-        if (selection.Information(WithInTable) != 0 || withText[page] ||
-            (view.bodyParagraphOnPage[page] > 0 && !text))
+        if (selection.Information(WdInformation::WithInTable) !=
+                automation::number(automation::MsoTriState::False) ||
+            withText[page] || (view.bodyParagraphOnPage[page] > 0 && !text))
             continue;
         view.bodyParagraphOnPage[page] = i;
         withText[page] = text;
@@ -242,7 +243,9 @@ std::set<std::string> footerTexts(const std::string& document) {
     automation::Document doc = word.Documents().Open(document);
     std::set<std::string> texts;
     for (int s = 1; s <= doc.Sections().Count(); ++s) {
-        for (int type = 1; type <= 3; ++type) {
+        for (auto type :
+             {automation::WdHeaderFooterIndex::Primary, automation::WdHeaderFooterIndex::FirstPage,
+              automation::WdHeaderFooterIndex::EvenPages}) {
             automation::HeaderFooter footer = doc.Sections().Item(s).Footers().Item(type);
             if (footer.linkToPrevious())
                 continue;

@@ -21,16 +21,19 @@
 
 #include <filesystem>
 
+using automation::WdColor;
+using automation::WdParagraphAlignment;
+
 using namespace composer;
 
 TEST_F(DownGoingDocument, WordAdministrativeStyleLandsInEverySlot) {
     automation::Document doc = produce(false, true);
     EXPECT_EQ(text(doc, 1), "机密★一年");
     EXPECT_EQ(text(doc, 2), "特  急");
-    EXPECT_EQ(doc.Paragraphs().Item(1).Range().ParagraphFormat().alignment(), 2);
+    EXPECT_EQ(doc.Paragraphs().Item(1).Range().ParagraphFormat().alignment(), WdParagraphAlignment::Right);
     EXPECT_EQ(doc.Paragraphs().Item(1).Range().Font().nameFarEast(), "黑体");
     EXPECT_EQ(text(doc, 7), "某府〔2026〕12号");
-    EXPECT_EQ(doc.Paragraphs().Item(7).Range().ParagraphFormat().alignment(), 1);
+    EXPECT_EQ(doc.Paragraphs().Item(7).Range().ParagraphFormat().alignment(), WdParagraphAlignment::Center);
     EXPECT_EQ(text(doc, 10), "关于做好冬季安全生产工作的通知");
     EXPECT_EQ(doc.Paragraphs().Item(10).Range().Font().size(), 22);
     EXPECT_EQ(text(doc, 11), "");
@@ -47,7 +50,7 @@ TEST_F(DownGoingDocument, WordAdministrativeStyleLandsInEverySlot) {
     EXPECT_EQ(text(doc, 26), "抄送：市委办公室。");
     EXPECT_EQ(text(doc, 27), "某某市人民政府办公室            " + std::string(" 2026年12月9日印发"));
     EXPECT_EQ(text(doc, 28), "（共印100份）");
-    EXPECT_EQ(doc.Paragraphs().Item(28).Range().ParagraphFormat().alignment(), 2);
+    EXPECT_EQ(doc.Paragraphs().Item(28).Range().ParagraphFormat().alignment(), WdParagraphAlignment::Right);
     automation::Shapes shapes = doc.Shapes();
     ASSERT_EQ(shapes.Count(), 3);
     EXPECT_EQ(shapes.Item(1).name(), "BTBX");
@@ -55,7 +58,7 @@ TEST_F(DownGoingDocument, WordAdministrativeStyleLandsInEverySlot) {
     EXPECT_EQ(shapes.Item(3).name(), "WJBT");
     automation::Range masthead = shapes.Item(3).TextFrame().TextRange();
     EXPECT_EQ(masthead.text().substr(0, masthead.text().find('\r')), "某某市人民政府文件");
-    EXPECT_EQ(masthead.Font().color(), 255);
+    EXPECT_EQ(masthead.Font().color(), WdColor::Red);
     EXPECT_EQ(masthead.Font().scaling(), 75);
 }
 
@@ -99,9 +102,9 @@ TEST_F(DownGoingDocument, WpsWithCopyToUsesTheTemplatesCopyToLine) {
     automation::Document doc = produce(false, true);
     EXPECT_EQ(text(doc, 26), "抄送：市委办公室。");
     EXPECT_EQ(text(doc, 27), "  某某市人民政府办公室            " + std::string(" 2026年12月9日印发"));
-    EXPECT_EQ(doc.Paragraphs().Item(27).Range().ParagraphFormat().alignment(), 0);
+    EXPECT_EQ(doc.Paragraphs().Item(27).Range().ParagraphFormat().alignment(), WdParagraphAlignment::Left);
     EXPECT_EQ(text(doc, 28), "（共印100份）");
-    EXPECT_EQ(doc.Paragraphs().Item(28).Range().ParagraphFormat().alignment(), 2);
+    EXPECT_EQ(doc.Paragraphs().Item(28).Range().ParagraphFormat().alignment(), WdParagraphAlignment::Right);
     automation::Shapes shapes = doc.Shapes();
     EXPECT_EQ(shapes.Item(2).name(), "BTBX");
     EXPECT_EQ(shapes.Item(3).name(), "GWXH");

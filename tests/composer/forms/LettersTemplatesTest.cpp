@@ -20,6 +20,8 @@ using namespace composer;
 
 namespace {
 
+using automation::WdParagraphAlignment;
+
 enum class Kind { Letter, Speech, Order };
 
 struct TemplateCase {
@@ -143,23 +145,26 @@ TEST_P(LettersTemplates, TheHeadTakesItsPlacesAndFormats) {
     case Kind::Letter: {
         automation::Range marks = paragraphStarting("机密★一年");
         EXPECT_EQ(marks.Font().nameFarEast(), "黑体");
-        EXPECT_EQ(marks.ParagraphFormat().alignment(), 2);
+        EXPECT_EQ(marks.ParagraphFormat().alignment(), WdParagraphAlignment::Right);
         EXPECT_EQ(paragraphStarting("特  急").Font().nameFarEast(), "黑体");
-        EXPECT_EQ(paragraphStarting("某府〔2026〕12号").ParagraphFormat().alignment(), 2);
+        EXPECT_EQ(paragraphStarting("某府〔2026〕12号").ParagraphFormat().alignment(),
+                  WdParagraphAlignment::Right);
         break;
     }
     case Kind::Speech:
         EXPECT_EQ(doc.Paragraphs().Item(1).Range().text(), "某府〔2026〕12号\r");
         EXPECT_EQ(paragraphStarting("特  急").Font().nameFarEast(), "黑体");
-        EXPECT_EQ(paragraphStarting("（").ParagraphFormat().alignment(), 1);
-        EXPECT_EQ(paragraphStarting("关于做好").ParagraphFormat().alignment(), 1);
+        EXPECT_EQ(paragraphStarting("（").ParagraphFormat().alignment(), WdParagraphAlignment::Center);
+        EXPECT_EQ(paragraphStarting("关于做好").ParagraphFormat().alignment(), WdParagraphAlignment::Center);
         break;
     case Kind::Order: {
         automation::Range number = paragraphStarting("第12号");
         EXPECT_EQ(number.Font().nameFarEast(), "黑体");
-        EXPECT_EQ(number.ParagraphFormat().alignment(), 1);
-        EXPECT_EQ(paragraphStarting("        市长").ParagraphFormat().alignment(), 2);
-        EXPECT_EQ(paragraphStarting("二○二六年十二月九日").ParagraphFormat().alignment(), 2);
+        EXPECT_EQ(number.ParagraphFormat().alignment(), WdParagraphAlignment::Center);
+        EXPECT_EQ(paragraphStarting("        市长").ParagraphFormat().alignment(),
+                  WdParagraphAlignment::Right);
+        EXPECT_EQ(paragraphStarting("二○二六年十二月九日").ParagraphFormat().alignment(),
+                  WdParagraphAlignment::Right);
         break;
     }
     }

@@ -93,7 +93,8 @@ TEST_P(OlderUpGoingDocuments, EverySlotLandsWhereItBelongs) {
                                       " 2026年12月9日印发\r（共印20份）");
 
     automation::Shape rule = doc.Shapes().Item(doc.Shapes().Count());
-    EXPECT_EQ(rule.relativeVerticalPosition(), 2) << "measured from its paragraph";
+    EXPECT_EQ(rule.relativeVerticalPosition(), automation::WdRelativeVerticalPosition::Paragraph)
+        << "measured from its paragraph";
     EXPECT_EQ(rule.top(), 0.0f);
     EXPECT_NEAR(rule.width(), 441.0, 0.1);
     int anchor = doc.engine()->shapes().anchorPosition(rule.id());

@@ -106,7 +106,7 @@ private:
         if (f.bold)
             s += std::string(" bold=") + (*f.bold ? "1" : "0");
         if (f.color)
-            s += " color=" + n(*f.color);
+            s += " color=" + n(automation::number(*f.color));
         return s;
     }
     void add(std::string line) { log.push_back(std::move(line)); }

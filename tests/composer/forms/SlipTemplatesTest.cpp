@@ -21,6 +21,8 @@ using namespace composer;
 
 namespace {
 
+using automation::WdParagraphAlignment;
+
 struct TemplateCase {
     const char* progId;
     const char* set; // "" administrative, "/dang" party
@@ -95,7 +97,7 @@ TEST_P(SlipTemplates, IncomingSlipBookmarksStandBesideTheirLabels) {
     automation::Range title = doc.Bookmarks().Item("fwjg").Range();
     EXPECT_EQ(title.text(), "某某市人民政府公文处理笺");
     EXPECT_EQ(title.Font().scaling(), 90);
-    EXPECT_EQ(title.ParagraphFormat().alignment(), 1);
+    EXPECT_EQ(title.ParagraphFormat().alignment(), WdParagraphAlignment::Center);
     doc.Close();
 }
 

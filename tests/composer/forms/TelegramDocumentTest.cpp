@@ -20,6 +20,8 @@ using namespace composer;
 
 namespace {
 
+using automation::WdBorderType;
+
 const std::string Department = "县委机要局";
 
 // What a box is on the page: where it stands, what it says and whether its text carries a top border
@@ -28,7 +30,8 @@ std::string describe(const automation::Shape& shape) {
     std::ostringstream out;
     out << shape.left() << ',' << shape.top() << ' ' << shape.width() << 'x' << shape.height();
     automation::Range text = shape.TextFrame().TextRange();
-    out << " \"" << text.text() << "\" top border " << text.ParagraphFormat().Borders().Item(-1).lineStyle();
+    out << " \"" << text.text() << "\" top border "
+        << automation::number(text.ParagraphFormat().Borders().Item(WdBorderType::Top).lineStyle());
     return out.str();
 }
 

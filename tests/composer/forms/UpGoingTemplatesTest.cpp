@@ -20,6 +20,8 @@ using namespace composer;
 
 namespace {
 
+using automation::WdParagraphAlignment;
+
 struct TemplateCase {
     const char* name;
     const char* progId;
@@ -97,7 +99,7 @@ TEST_P(UpGoingTemplates, TheTitleAndTheSubjectLabelLandWhereTheyBelong) {
     automation::Range title = paragraphStarting("关于做好冬季安全生产工作的通知");
     EXPECT_EQ(title.text(), "关于做好冬季安全生产工作的通知\r");
     EXPECT_EQ(title.Font().size(), 22);
-    EXPECT_EQ(title.ParagraphFormat().alignment(), 1);
+    EXPECT_EQ(title.ParagraphFormat().alignment(), WdParagraphAlignment::Center);
     automation::Range subject = paragraphStarting("主题词：");
     EXPECT_EQ(fontAt(subject.start(), subject.start() + 4), "黑体");
     EXPECT_EQ(fontAt(subject.start() + 4, subject.start() + 8), "标准公文_小标宋");

@@ -10,6 +10,9 @@
 
 namespace {
 
+using automation::ControlLifetime;
+using automation::MsoControlType;
+
 class CommandBarsTest : public ::testing::Test {
 protected:
     CommandBarsTest()
@@ -20,14 +23,16 @@ protected:
 
     // The add-in's menu: a temporary popup at the end of the menu bar with two groups of buttons.
     automation::CommandBarControl addMenu() const {
-        automation::CommandBarControl popup = menuBar.Controls().Add(10, 1, 0, true);
+        automation::CommandBarControl popup =
+            menuBar.Controls().Add(MsoControlType::Popup, 1, 0, ControlLifetime::Temporary);
         popup.setCaption("<Brevaro>");
         popup.setVisible(true);
         popup.setTooltipText("Brevaro");
         automation::CommandBarControls items =
             app.CommandBars().Item("Menu bar").Controls().Item("<Brevaro>").Controls();
         for (const char* caption : {"运行Brevaro", "添加份数序号", "显示版头"}) {
-            automation::CommandBarControl button = items.Add(1, 1, 0, true);
+            automation::CommandBarControl button =
+                items.Add(MsoControlType::Button, 1, 0, ControlLifetime::Temporary);
             button.setCaption(caption);
             button.setBeginGroup(std::string(caption) == "添加份数序号");
         }
@@ -56,7 +61,7 @@ TEST_F(CommandBarsTest, APopupWithButtonsIsAppendedAndFoundByItsCaption) {
     automation::CommandBarControl popup = addMenu();
     EXPECT_EQ(menuBar.Controls().Count(), 10);
     EXPECT_EQ(menuBar.Controls().Item(10), popup);
-    EXPECT_EQ(popup.type(), 10);
+    EXPECT_EQ(popup.type(), MsoControlType::Popup);
     EXPECT_TRUE(popup.temporary());
     EXPECT_FALSE(popup.builtIn());
     EXPECT_EQ(popup.tooltipText(), "Brevaro");
@@ -68,11 +73,11 @@ TEST_F(CommandBarsTest, APopupWithButtonsIsAppendedAndFoundByItsCaption) {
     EXPECT_EQ(items.Item("运行brevaro"), items.Item(1));
     EXPECT_THROW(items.Item("插入横排页面"), automation::Error);
     EXPECT_THROW(items.Item(1).Controls(), automation::Error);
-    EXPECT_THROW(items.Add(3), automation::Error);
+    EXPECT_THROW(items.Add(static_cast<MsoControlType>(3)), automation::Error);
     // A control added in front of another.
-    automation::CommandBarControl first = menuBar.Controls().Add(1, 1, 1);
+    automation::CommandBarControl first = menuBar.Controls().Add(MsoControlType::Button, 1, 1);
     EXPECT_EQ(menuBar.Controls().Item(1), first);
-    EXPECT_THROW(menuBar.Controls().Add(1, 1, 20), automation::Error);
+    EXPECT_THROW(menuBar.Controls().Add(MsoControlType::Button, 1, 20), automation::Error);
 }
 
 TEST_F(CommandBarsTest, ClicksReachTheConnectedHandlersWhileTheirConnectionsLive) {

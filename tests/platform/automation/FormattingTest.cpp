@@ -2,6 +2,10 @@
 
 namespace {
 
+using automation::WdColor;
+using automation::WdLineSpacing;
+using automation::WdParagraphAlignment;
+
 using wordproctest::countOf;
 
 TEST_F(SlotsTest, FontPropertiesAreWrittenAsRunProperties) {
@@ -9,7 +13,7 @@ TEST_F(SlotsTest, FontPropertiesAreWrittenAsRunProperties) {
     font.setName("标准公文_小标宋");
     font.setSize(22);
     font.setBold(true);
-    font.setColor(255);
+    font.setColor(WdColor::Red);
     font.setScaling(85);
     std::string xml = documentXml();
     EXPECT_NE(xml.find("<w:rFonts w:ascii=\"标准公文_小标宋\" w:hAnsi=\"标准公文_小标宋\" "
@@ -20,17 +24,17 @@ TEST_F(SlotsTest, FontPropertiesAreWrittenAsRunProperties) {
     EXPECT_EQ(font.name(), "标准公文_小标宋");
     EXPECT_FLOAT_EQ(font.size(), 22.0f);
     EXPECT_TRUE(font.bold());
-    EXPECT_EQ(font.color(), 255);
+    EXPECT_EQ(font.color(), WdColor::Red);
     EXPECT_EQ(font.scaling(), 85);
 }
 
 TEST_F(SlotsTest, ColoursAreHostBgrNumbers) {
-    paragraphRange(2).Font().setColor(0xFF0000);
-    paragraphRange(5).Font().setColor(0x00FF00 | 0x000010);
+    paragraphRange(2).Font().setColor(WdColor{0xFF0000});
+    paragraphRange(5).Font().setColor(WdColor{0x00FF00 | 0x000010});
     EXPECT_NE(documentXml().find("<w:color w:val=\"0000FF\"/>"), std::string::npos);
     EXPECT_NE(documentXml().find("<w:color w:val=\"10FF00\"/>"), std::string::npos);
-    EXPECT_EQ(paragraphRange(2).Font().color(), 0xFF0000);
-    EXPECT_THROW(paragraphRange(2).Font().setColor(0x1000000), automation::Error);
+    EXPECT_EQ(paragraphRange(2).Font().color(), WdColor{0xFF0000});
+    EXPECT_THROW(paragraphRange(2).Font().setColor(WdColor{0x1000000}), automation::Error);
     EXPECT_THROW(paragraphRange(2).Font().setScaling(0), automation::Error);
 }
 
@@ -44,14 +48,16 @@ TEST_F(SlotsTest, NameFarEastSetsOnlyTheEastAsianFont) {
 TEST_F(SlotsTest, AlignmentsZeroToFour) {
     const char* values[] = {"left", "center", "right", "both", "distribute"};
     for (int alignment = 0; alignment <= 4; ++alignment) {
-        paragraphRange(2).ParagraphFormat().setAlignment(alignment);
-        EXPECT_EQ(paragraphRange(2).ParagraphFormat().alignment(), alignment);
+        paragraphRange(2).ParagraphFormat().setAlignment(static_cast<WdParagraphAlignment>(alignment));
+        EXPECT_EQ(paragraphRange(2).ParagraphFormat().alignment(),
+                  static_cast<WdParagraphAlignment>(alignment));
         EXPECT_NE(documentXml().find(std::string("<w:jc w:val=\"") + values[alignment] +
                                      "\"/></w:pPr><w:r><w:t>段2"),
                   std::string::npos)
             << values[alignment];
     }
-    EXPECT_THROW(paragraphRange(2).ParagraphFormat().setAlignment(5), automation::Error);
+    EXPECT_THROW(paragraphRange(2).ParagraphFormat().setAlignment(static_cast<WdParagraphAlignment>(5)),
+                 automation::Error);
 }
 
 TEST_F(SlotsTest, CharacterUnitIndentsAreWrittenWithTheirTwips) {
@@ -72,18 +78,18 @@ TEST_F(SlotsTest, CharacterUnitIndentsAreWrittenWithTheirTwips) {
 
 TEST_F(SlotsTest, LineSpacingRuleAndLineUnitBefore) {
     automation::ParagraphFormat format = paragraphRange(3).ParagraphFormat();
-    format.setLineSpacingRule(0);
+    format.setLineSpacingRule(WdLineSpacing::Single);
     format.setLineUnitBefore(0.5f);
     // Half a line of the document grid (579 twips) is 290 twips.
     EXPECT_NE(documentXml().find(
                   "<w:spacing w:line=\"240\" w:lineRule=\"auto\" w:beforeLines=\"50\" w:before=\"290\"/>"
                   "<w:jc w:val=\"center\"/>"),
               std::string::npos);
-    EXPECT_EQ(format.lineSpacingRule(), 0);
+    EXPECT_EQ(format.lineSpacingRule(), WdLineSpacing::Single);
     EXPECT_FLOAT_EQ(format.lineUnitBefore(), 0.5f);
     format.setLineUnitBefore(1);
     EXPECT_NE(documentXml().find("w:beforeLines=\"100\" w:before=\"579\""), std::string::npos);
-    EXPECT_THROW(format.setLineSpacingRule(6), automation::Error);
+    EXPECT_THROW(format.setLineSpacingRule(static_cast<WdLineSpacing>(6)), automation::Error);
 }
 
 TEST_F(SlotsTest, TheBodyStyleIsReachedAsZhengWen) {

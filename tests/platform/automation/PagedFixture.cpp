@@ -14,7 +14,7 @@ std::string chineseText(int count) {
 }
 
 void turnToA4Landscape(const automation::PageSetup& page) {
-    page.setOrientation(1);
+    page.setOrientation(automation::WdOrientation::Landscape);
     page.setTopMargin(cm(2.8f));
     page.setBottomMargin(cm(2.6f));
     page.setLeftMargin(cm(3.5f));

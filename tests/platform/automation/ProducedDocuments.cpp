@@ -6,6 +6,11 @@ namespace producedtest {
 
 namespace {
 
+using automation::WdColor;
+using automation::WdLineSpacing;
+using automation::WdParagraphAlignment;
+using automation::WdRelativeVerticalPosition;
+
 void layOut(const automation::Application& app, const automation::Document& doc, bool word) {
     if (word) {
         app.Options().setCheckSpellingAsYouType(false);
@@ -26,7 +31,7 @@ void layOut(const automation::Application& app, const automation::Document& doc,
 void fillSlots(const automation::Document& doc) {
     auto slot = [&](int n) { return doc.Paragraphs().Item(n).Range(); };
     slot(29).InsertAfter("\r（共印30份）");
-    slot(30).ParagraphFormat().setAlignment(2);
+    slot(30).ParagraphFormat().setAlignment(WdParagraphAlignment::Right);
     slot(29).InsertBefore("某某市人民政府办公室                    2026年3月9日印发");
     slot(29).InsertBefore("\r");
     slot(29).InsertBefore("抄送：市委办公室，市人大常委会办公室。");
@@ -44,16 +49,16 @@ void fillSlots(const automation::Document& doc) {
     slot(19).InsertAfter("关于做好公文处理工作的通知");
     slot(20).Font().setName("标准公文_小标宋");
     slot(20).Font().setSize(22);
-    slot(20).ParagraphFormat().setAlignment(1);
+    slot(20).ParagraphFormat().setAlignment(WdParagraphAlignment::Center);
     slot(10).InsertBefore("某机关〔2026〕12号");
-    slot(10).ParagraphFormat().setAlignment(1);
+    slot(10).ParagraphFormat().setAlignment(WdParagraphAlignment::Center);
     slot(2).InsertBefore("机密★一年");
     slot(3).InsertBefore("特急");
     for (int n : {2, 3}) {
-        slot(n).ParagraphFormat().setAlignment(2);
+        slot(n).ParagraphFormat().setAlignment(WdParagraphAlignment::Right);
         slot(n).Font().setName("黑体");
     }
-    slot(4).ParagraphFormat().setLineSpacingRule(0);
+    slot(4).ParagraphFormat().setLineSpacingRule(WdLineSpacing::Single);
     slot(4).ParagraphFormat().setLineUnitBefore(0.5f);
     automation::Shape mast = doc.Shapes().Item(1);
     automation::Range masthead = mast.TextFrame().TextRange();
@@ -61,10 +66,10 @@ void fillSlots(const automation::Document& doc) {
     masthead.Font().setName("标准公文_小标宋");
     masthead.Font().setSize(55);
     masthead.Font().setBold(false);
-    masthead.Font().setColor(255);
+    masthead.Font().setColor(WdColor::Red);
     masthead.Font().setScaling(75);
-    masthead.ParagraphFormat().setAlignment(4);
-    mast.setRelativeVerticalPosition(1);
+    masthead.ParagraphFormat().setAlignment(WdParagraphAlignment::Distribute);
+    mast.setRelativeVerticalPosition(WdRelativeVerticalPosition::Page);
     mast.Line().setVisible(false);
     doc.Tables().Item(1).Cell(2, 1).Range().setText("表中文字");
     doc.Shapes().Item(1).setName("WJBT");

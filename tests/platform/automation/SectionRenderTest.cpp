@@ -6,6 +6,12 @@
 
 namespace {
 
+using automation::FirstPageNumber;
+using automation::WdBreakType;
+using automation::WdHeaderFooterIndex;
+using automation::WdInformation;
+using automation::WdPageNumberAlignment;
+
 using rendertest::RenderedLine;
 
 constexpr double Millimetre = 72.0 / 25.4;
@@ -35,9 +41,14 @@ TEST_F(SectionRenderTest, PageNumbersAddedOutsideShowDashedNumbersOnOddAndEvenPa
     writeParagraphs({1400});
     // The template's numbers give way to new ones, for odd and even pages alike.
     doc.PageSetup().setOddAndEvenPagesHeaderFooter(false);
-    doc.Sections().Item(1).Footers().Item(1).PageNumbers().Add(4);
+    doc.Sections()
+        .Item(1)
+        .Footers()
+        .Item(WdHeaderFooterIndex::Primary)
+        .PageNumbers()
+        .Add(WdPageNumberAlignment::Outside);
     placeCursor(0);
-    ASSERT_EQ(selection.Information(4), 3);
+    ASSERT_EQ(selection.Information(WdInformation::NumberOfPagesInDocument), 3);
     rendertest::RenderedDocument pdf = render();
     ASSERT_TRUE(pdf.ok) << pdf.problem;
     ASSERT_EQ(pdf.pages, 3);
@@ -60,20 +71,30 @@ TEST_F(SectionRenderTest, ThreeSectionsWithALandscapeOneFallOnThePagesTheModelCo
     // Cut in front of the second and the third paragraph, as the add-in cuts at the cursor.
     for (int paragraph : {3, 2}) {
         placeCursor(doc.Paragraphs().Item(paragraph).Range().start() - 1);
-        selection.InsertBreak(2);
+        selection.InsertBreak(WdBreakType::SectionBreakNextPage);
     }
     ASSERT_EQ(doc.Sections().Count(), 3);
     automation::PageSetup landscape = doc.Sections().Item(2).PageSetup();
     pagedtest::turnToA4Landscape(landscape);
     landscape.setOddAndEvenPagesHeaderFooter(false);
-    doc.Sections().Item(2).Footers().Item(1).PageNumbers().Add(1);
-    doc.Sections().Item(3).Footers().Item(1).PageNumbers().Add(2, true);
+    doc.Sections()
+        .Item(2)
+        .Footers()
+        .Item(WdHeaderFooterIndex::Primary)
+        .PageNumbers()
+        .Add(WdPageNumberAlignment::Center);
+    doc.Sections()
+        .Item(3)
+        .Footers()
+        .Item(WdHeaderFooterIndex::Primary)
+        .PageNumbers()
+        .Add(WdPageNumberAlignment::Right, FirstPageNumber::Shown);
 
     placeCursor(doc.Sections().Item(2).Range().start());
-    int landscapePage = selection.Information(3);
+    int landscapePage = selection.Information(WdInformation::ActiveEndPageNumber);
     placeCursor(doc.Sections().Item(3).Range().start());
-    int thirdPage = selection.Information(3);
-    int pages = selection.Information(4);
+    int thirdPage = selection.Information(WdInformation::ActiveEndPageNumber);
+    int pages = selection.Information(WdInformation::NumberOfPagesInDocument);
     EXPECT_EQ(landscapePage, 5); // 72 lines of the first section fill four pages
     EXPECT_EQ(thirdPage, 7);     // 19 landscape lines fill two pages of 15
     EXPECT_EQ(pages, 7);

@@ -6,6 +6,13 @@
 
 namespace {
 
+using automation::MsoTextOrientation;
+using automation::WdBorderType;
+using automation::WdColor;
+using automation::WdLineStyle;
+using automation::WdParagraphAlignment;
+using automation::WdRelativeVerticalPosition;
+
 std::vector<std::string> shapeNames(const automation::Document& doc) {
     std::vector<std::string> names;
     for (int i = 1; i <= doc.Shapes().Count(); ++i)
@@ -41,13 +48,13 @@ TEST_F(SlotsTest, AMastheadWrittenIntoATextFrame) {
     text.setText("某某市人民政府文件");
     text.Font().setName("标准公文_小标宋");
     text.Font().setSize(55);
-    text.Font().setColor(255);
+    text.Font().setColor(WdColor::Red);
     text.Font().setScaling(75);
-    text.ParagraphFormat().setAlignment(4);
+    text.ParagraphFormat().setAlignment(WdParagraphAlignment::Distribute);
     mast.Line().setVisible(false);
     EXPECT_EQ(mast.TextFrame().TextRange().text(), "某某市人民政府文件\r");
     EXPECT_EQ(mast.TextFrame().TextRange().Font().scaling(), 75);
-    EXPECT_EQ(mast.TextFrame().TextRange().ParagraphFormat().alignment(), 4);
+    EXPECT_EQ(mast.TextFrame().TextRange().ParagraphFormat().alignment(), WdParagraphAlignment::Distribute);
     EXPECT_FALSE(mast.Line().visible());
     // The main text does not change.
     EXPECT_EQ(doc.Paragraphs().Count(), 30);
@@ -61,16 +68,16 @@ TEST_F(SlotsTest, OutlinesAndFillsCanBeHiddenAndShown) {
     box.Line().setVisible(false);
     EXPECT_FALSE(box.Line().visible());
     EXPECT_FALSE(box.Fill().visible());
-    box.Fill().setColor(0x00FFFF);
+    box.Fill().setColor(WdColor{0x00FFFF});
     EXPECT_TRUE(box.Fill().visible());
-    EXPECT_EQ(box.Fill().color(), 0x00FFFF);
+    EXPECT_EQ(box.Fill().color(), WdColor{0x00FFFF});
     std::string xml = documentXml();
     EXPECT_NE(
         xml.find("<a:solidFill><a:srgbClr val=\"FFFF00\"/></a:solidFill><a:ln w=\"9525\"><a:noFill/></a:ln>"),
         std::string::npos);
     automation::Shape rule = doc.Shapes().Item(2);
     EXPECT_TRUE(rule.Line().visible());
-    EXPECT_EQ(rule.Line().color(), 255);
+    EXPECT_EQ(rule.Line().color(), WdColor::Red);
 }
 
 // The outline and the fill of the masthead's shapes are turned off and on by the add-in: each must come
@@ -78,7 +85,7 @@ TEST_F(SlotsTest, OutlinesAndFillsCanBeHiddenAndShown) {
 TEST_F(SlotsTest, AnOutlineOrFillTurnedOffComesBackInItsColourAlsoAfterSaving) {
     automation::Shape rule = doc.Shapes().Item(2);
     automation::Shape box = doc.Shapes().Item(6);
-    box.Fill().setColor(0x00FFFF);
+    box.Fill().setColor(WdColor{0x00FFFF});
     for (int time = 0; time < 2; ++time) { // off twice: the colour is kept once
         rule.Line().setVisible(false);
         box.Fill().setVisible(false);
@@ -102,8 +109,8 @@ TEST_F(SlotsTest, AnOutlineOrFillTurnedOffComesBackInItsColourAlsoAfterSaving) {
     automation::Document reopened = app.Documents().Add(saved);
     reopened.Shapes().Item(2).Line().setVisible(true);
     reopened.Shapes().Item(6).Fill().setVisible(true);
-    EXPECT_EQ(reopened.Shapes().Item(2).Line().color(), 255);
-    EXPECT_EQ(reopened.Shapes().Item(6).Fill().color(), 0x00FFFF);
+    EXPECT_EQ(reopened.Shapes().Item(2).Line().color(), WdColor::Red);
+    EXPECT_EQ(reopened.Shapes().Item(6).Fill().color(), WdColor{0x00FFFF});
     std::string shown = wordproctest::partOf(reopened.engine()->toBytes(), "word/document.xml");
     EXPECT_EQ(shown.find("urn:brevaro:hidden"), std::string::npos) << "nothing is kept once shown";
     EXPECT_EQ(shown.find("<a:extLst/>"), std::string::npos);
@@ -113,21 +120,21 @@ TEST_F(SlotsTest, AnOutlineOrFillTurnedOffComesBackInItsColourAlsoAfterSaving) {
 TEST_F(SlotsTest, AColourSetWhileOffIsTheOneThatComesBack) {
     automation::LineFormat line = doc.Shapes().Item(2).Line();
     line.setVisible(false);
-    line.setColor(0xFF0000);
+    line.setColor(WdColor{0xFF0000});
     EXPECT_TRUE(line.visible());
     line.setVisible(false);
     line.setVisible(true);
-    EXPECT_EQ(line.color(), 0xFF0000);
+    EXPECT_EQ(line.color(), WdColor{0xFF0000});
     // A fill never drawn comes on white, an outline never drawn black.
     automation::Shape box = doc.Shapes().Item(6);
     box.Line().setVisible(false);
     EXPECT_FALSE(box.Fill().visible());
     box.Fill().setVisible(true);
-    EXPECT_EQ(box.Fill().color(), 0xFFFFFF);
+    EXPECT_EQ(box.Fill().color(), WdColor::White);
     automation::Shape added = doc.Shapes().AddLine(0, 0, 10, 0);
     added.Line().setVisible(false);
     added.Line().setVisible(true);
-    EXPECT_EQ(added.Line().color(), 0);
+    EXPECT_EQ(added.Line().color(), WdColor::Black);
 }
 
 // The telegram's red rule is the top border of a text box's paragraph: turned off, it keeps its colour,
@@ -137,31 +144,33 @@ TEST(TextBoxBorders, ABorderTurnedOffKeepsItsColour) {
     automation::Application app = automation::CreateObject("word.Application");
     automation::Document doc = app.Documents().Add(wordproctest::builtTemplate("dqx9.dqx"));
     auto topOf = [&doc](const char* name) {
-        return doc.Shapes().Item(name).TextFrame().TextRange().ParagraphFormat().Borders().Item(-1);
+        return doc.Shapes().Item(name).TextFrame().TextRange().ParagraphFormat().Borders().Item(
+            WdBorderType::Top);
     };
     automation::Border rule = topOf("RedRule");
-    EXPECT_EQ(rule.lineStyle(), 1);
-    EXPECT_EQ(rule.color(), 255);
-    rule.setLineStyle(0);
-    EXPECT_EQ(rule.lineStyle(), 0);
-    EXPECT_EQ(rule.color(), 255);
-    rule.setLineStyle(1);
-    EXPECT_EQ(rule.color(), 255);
-    EXPECT_EQ(topOf("Department").lineStyle(), 0);
-    EXPECT_EQ(topOf("Department").color(), -16777216);
+    EXPECT_EQ(rule.lineStyle(), WdLineStyle::Single);
+    EXPECT_EQ(rule.color(), WdColor::Red);
+    rule.setLineStyle(WdLineStyle::None);
+    EXPECT_EQ(rule.lineStyle(), WdLineStyle::None);
+    EXPECT_EQ(rule.color(), WdColor::Red);
+    rule.setLineStyle(WdLineStyle::Single);
+    EXPECT_EQ(rule.color(), WdColor::Red);
+    EXPECT_EQ(topOf("Department").lineStyle(), WdLineStyle::None);
+    EXPECT_EQ(topOf("Department").color(), WdColor::Automatic);
     doc.Close();
 }
 
 TEST_F(SlotsTest, RelativeVerticalPositionKeepsTheShapeOnThePage) {
     automation::Shape mast = doc.Shapes().Item(1);
-    EXPECT_EQ(mast.relativeVerticalPosition(), 0);
+    EXPECT_EQ(mast.relativeVerticalPosition(), WdRelativeVerticalPosition::Margin);
     float fromMargin = mast.top();
     EXPECT_NEAR(fromMargin, automation::MillimetersToPoints(35), 0.01);
-    mast.setRelativeVerticalPosition(1);
-    EXPECT_EQ(mast.relativeVerticalPosition(), 1);
+    mast.setRelativeVerticalPosition(WdRelativeVerticalPosition::Page);
+    EXPECT_EQ(mast.relativeVerticalPosition(), WdRelativeVerticalPosition::Page);
     EXPECT_NEAR(mast.top(), fromMargin + 104.9f, 0.01);
     EXPECT_NE(documentXml().find("<wp:positionV relativeFrom=\"page\"><wp:posOffset>"), std::string::npos);
-    EXPECT_THROW(mast.setRelativeVerticalPosition(8), automation::Error);
+    EXPECT_THROW(mast.setRelativeVerticalPosition(static_cast<WdRelativeVerticalPosition>(8)),
+                 automation::Error);
 }
 
 TEST_F(SlotsTest, AddedShapesJoinTheOrderAtTheirAnchor) {
@@ -169,11 +178,12 @@ TEST_F(SlotsTest, AddedShapesJoinTheOrderAtTheirAnchor) {
     EXPECT_EQ(doc.Shapes().Count(), 9);
     // Without an anchor the line stands in the first paragraph, behind the shapes anchored there.
     EXPECT_EQ(shapeNames(doc)[3], line.name());
-    EXPECT_EQ(line.relativeVerticalPosition(), 1);
-    automation::Shape box = doc.Shapes().AddTextbox(1, 10, 20, 100, 30, paragraphRange(16));
+    EXPECT_EQ(line.relativeVerticalPosition(), WdRelativeVerticalPosition::Page);
+    automation::Shape box =
+        doc.Shapes().AddTextbox(MsoTextOrientation::Horizontal, 10, 20, 100, 30, paragraphRange(16));
     box.TextFrame().TextRange().setText("新框");
     EXPECT_EQ(doc.Shapes().Item(7).name(), box.name());
-    EXPECT_EQ(box.relativeVerticalPosition(), 2);
+    EXPECT_EQ(box.relativeVerticalPosition(), WdRelativeVerticalPosition::Paragraph);
     EXPECT_FLOAT_EQ(box.width(), 100.0f);
     EXPECT_EQ(doc.Shapes().Item(7).TextFrame().TextRange().text(), "新框\r");
     // Ids stay unique: the names written by the engine carry them.
@@ -187,7 +197,7 @@ TEST_F(SlotsTest, TheListsOfShapesAndSectionsFollowEveryChange) {
     automation::Shape added = doc.Shapes().AddLine(0, 0, 0, 0);
     EXPECT_EQ(doc.Shapes().Count(), 9);
     EXPECT_EQ(doc.Shapes().Item(4).name(), added.name());
-    doc.engine()->sections().insertBreak(paragraphRange(10).start(), 2);
+    doc.engine()->sections().insertBreak(paragraphRange(10).start(), automation::WdSectionStart::NewPage);
     EXPECT_EQ(doc.Sections().Count(), sections + 1);
     // Joining the shape's paragraph to the next moves its anchor there: it is found as before.
     automation::Range mark = paragraphRange(5);
@@ -208,7 +218,7 @@ TEST_F(WpsSlotsTest, AShapeAddedWithoutAnchorComesAfterEveryOther) {
     ASSERT_EQ(after.size(), before.size() + 1);
     EXPECT_EQ(std::vector<std::string>(after.begin(), after.end() - 1), before);
     EXPECT_EQ(after.back(), line.name());
-    EXPECT_EQ(line.relativeVerticalPosition(), 1);
+    EXPECT_EQ(line.relativeVerticalPosition(), WdRelativeVerticalPosition::Page);
 }
 
 TEST_F(WpsSlotsTest, ATemplateStackedAsWrittenCountsAsInWord) {
@@ -256,14 +266,14 @@ TEST_F(StackedShapes, WordCountsTheAnchorsAndWpsTheStackFromItsBottom) {
 
 TEST_F(StackedShapes, ANewShapeIsDrawnOnTopSoThatWpsCountsItLast) {
     automation::Range second = wps.Paragraphs().Item(2).Range();
-    automation::Shape box = wps.Shapes().AddTextbox(1, 10, 10, 50, 20, second);
+    automation::Shape box = wps.Shapes().AddTextbox(MsoTextOrientation::Horizontal, 10, 10, 50, 20, second);
     EXPECT_EQ(shapeNames(wps).back(), box.name()) << "anchored in paragraph 2, counted last";
     automation::Shape line = wps.Shapes().AddLine(0, 0, 100, 0);
     EXPECT_EQ(shapeNames(wps), (Names{"behind", "low", "mid", "plain", "top", box.name(), line.name()}));
 
     // Word counts the new box at its anchor, and draws it on top as well: WPS counts it last.
-    automation::Shape wordBox =
-        word.Shapes().AddTextbox(1, 10, 10, 50, 20, word.Paragraphs().Item(2).Range());
+    automation::Shape wordBox = word.Shapes().AddTextbox(MsoTextOrientation::Horizontal, 10, 10, 50, 20,
+                                                         word.Paragraphs().Item(2).Range());
     EXPECT_EQ(shapeNames(word), (Names{"top", "low", "behind", wordBox.name(), "mid", "plain"}));
     std::string saved = folder.file("word.docx");
     text::writeBinaryFileAtomically(saved, word.engine()->toBytes());

@@ -2,6 +2,8 @@
 
 namespace {
 
+using automation::WdParagraphAlignment;
+
 TEST_F(SlotsTest, ParagraphsAreCountedInOrderWithTableCellsAndWithoutTextBoxes) {
     EXPECT_EQ(doc.Paragraphs().Count(), 30);
     EXPECT_EQ(paragraph(1), "\r");
@@ -70,8 +72,8 @@ TEST_F(SlotsTest, NewParagraphsKeepTheFormatOfTheParagraphTheySplit) {
     // Paragraph 3 is centred and its text bold.
     paragraphRange(3).InsertBefore("新\r");
     EXPECT_EQ(paragraph(3), "新\r");
-    EXPECT_EQ(paragraphRange(3).ParagraphFormat().alignment(), 1);
-    EXPECT_EQ(paragraphRange(4).ParagraphFormat().alignment(), 1);
+    EXPECT_EQ(paragraphRange(3).ParagraphFormat().alignment(), WdParagraphAlignment::Center);
+    EXPECT_EQ(paragraphRange(4).ParagraphFormat().alignment(), WdParagraphAlignment::Center);
     EXPECT_TRUE(paragraphRange(3).Font().bold());
     // Paragraph 4 of the template (now 5) has a first-line indent of two characters.
     paragraphRange(5).InsertBefore("前\r");

@@ -19,7 +19,7 @@ TEST(HostArguments, TakesEveryOptionAroundTheDocument) {
     EXPECT_EQ(arguments.place, dqxhost::Place::Page);
     EXPECT_EQ(arguments.placeNumber, 2);
     EXPECT_EQ(arguments.answers, (std::vector<std::string>{"3", "--menu"}));
-    EXPECT_TRUE(arguments.menu);
+    EXPECT_EQ(arguments.menu, dqxhost::MenuListing::Printed);
     EXPECT_EQ(arguments.clicks, (std::vector<std::string>{"添加份数序号", "帮助手册"}));
     EXPECT_EQ(arguments.savePath, "out.docx");
 
@@ -28,7 +28,7 @@ TEST(HostArguments, TakesEveryOptionAroundTheDocument) {
     EXPECT_EQ(plain.arguments->host, dqxhost::Host::Word);
     EXPECT_EQ(plain.arguments->place, dqxhost::Place::Paragraph);
     EXPECT_EQ(plain.arguments->placeNumber, 12);
-    EXPECT_FALSE(plain.arguments->menu);
+    EXPECT_EQ(plain.arguments->menu, dqxhost::MenuListing::Omitted);
     EXPECT_FALSE(plain.arguments->savePath);
 }
 
