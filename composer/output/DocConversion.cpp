@@ -29,7 +29,7 @@ bool isBinaryWordDocument(const std::string& path) {
     return lowerCaseExtension(path) == ".doc";
 }
 
-ConvertedDocument::ConvertedDocument(const std::string& docPath) {
+ConvertedDocument::ConvertedDocument(const std::string& docPath, std::chrono::milliseconds limit) {
     std::string office = shell::findProgram("soffice");
     if (office.empty())
         office = shell::findProgram("libreoffice");
@@ -39,13 +39,18 @@ ConvertedDocument::ConvertedDocument(const std::string& docPath) {
     m_folder = makeTemporaryFolder();
     // A profile of its own, so that a LibreOffice the user has open does not take the conversion over.
     std::string profile = "-env:UserInstallation=file://" + (m_folder / "profile").string();
-    int code = shell::runProgram(
-        {office, profile, "--headless", "--convert-to", "docx", "--outdir", m_folder.string(), docPath});
+    shell::RunOutcome run = shell::runProgram(
+        {office, profile, "--headless", "--convert-to", "docx", "--outdir", m_folder.string(), docPath},
+        limit);
     std::filesystem::path converted =
         m_folder / std::filesystem::path(docPath).filename().replace_extension(".docx");
     std::error_code ignored;
-    if (code != 0 || !std::filesystem::is_regular_file(converted, ignored)) {
+    if (run.timedOut || run.exitCode != 0 || !std::filesystem::is_regular_file(converted, ignored)) {
         std::filesystem::remove_all(m_folder, ignored);
+        if (run.timedOut)
+            throw ConversionError("无法导入“" + docPath + "”：LibreOffice在 " +
+                                  std::to_string(std::chrono::ceil<std::chrono::seconds>(limit).count()) +
+                                  " 秒内没有转换完这个文档。");
         throw ConversionError("无法导入“" + docPath + "”：LibreOffice不能转换这个文档。");
     }
     m_path = converted.string();

@@ -1,6 +1,7 @@
 #pragma once
 // Old binary Word documents (".doc") are turned into ".docx" by LibreOffice before they are read.
 
+#include <chrono>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -13,11 +14,16 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// How long LibreOffice may take for one document: it starts in a few seconds and converts a long
+// document in some more; one that takes longer is stuck (a file it waits on, a dialog nobody sees).
+constexpr std::chrono::seconds ConversionLimit{60};
+
 // A ".docx" made from a ".doc" in a temporary folder, removed with the object.
 class ConvertedDocument {
 public:
-    // Throws ConversionError when LibreOffice is not installed or cannot convert the file.
-    explicit ConvertedDocument(const std::string& docPath);
+    // Throws ConversionError when LibreOffice is not installed, cannot convert the file or takes longer
+    // than the limit; LibreOffice then is stopped. Each conversion runs with a profile of its own.
+    explicit ConvertedDocument(const std::string& docPath, std::chrono::milliseconds limit = ConversionLimit);
     ~ConvertedDocument();
     ConvertedDocument(const ConvertedDocument&) = delete;
     ConvertedDocument& operator=(const ConvertedDocument&) = delete;

@@ -11,6 +11,7 @@
 namespace composer {
 
 std::vector<std::string> readDocumentParagraphs(const std::string& path) {
+    requireImportableFile(path);
     // The word processor reads .docx packages; an old binary document is converted first.
     std::optional<ConvertedDocument> converted;
     if (isBinaryWordDocument(path))
@@ -20,8 +21,10 @@ std::vector<std::string> readDocumentParagraphs(const std::string& path) {
     std::vector<std::string> lines;
     automation::Paragraphs paragraphs = document.Paragraphs();
     int n = paragraphs.Count();
-    for (int i = 1; i <= n; ++i)
-        lines.push_back(bodyLineOf(paragraphs.Item(i).Range().text()));
+    for (int i = 1; i <= n; ++i) {
+        std::vector<std::string> seen = readerLines(paragraphs.Item(i).Range().text());
+        lines.insert(lines.end(), seen.begin(), seen.end());
+    }
     document.Close();
     return lines;
 }

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <pwd.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <time.h>
@@ -23,15 +24,28 @@ std::vector<char*> argumentPointers(const std::vector<std::string>& argv) {
     return pointers;
 }
 
+// Whether the started program leads a process group of its own.
+enum class ProcessGroup { Inherited, Own };
+
 // Starts the program and gives its process id, or -1.
-pid_t spawn(const std::vector<std::string>& argv) {
+pid_t spawn(const std::vector<std::string>& argv, ProcessGroup group = ProcessGroup::Inherited) {
     if (argv.empty())
         return -1;
     auto pointers = argumentPointers(argv);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    if (group == ProcessGroup::Own) {
+        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+        posix_spawnattr_setpgroup(&attributes, 0);
+    }
     pid_t pid = -1;
-    if (posix_spawnp(&pid, argv[0].c_str(), nullptr, nullptr, pointers.data(), environ) != 0)
-        return -1;
-    return pid;
+    int failed = posix_spawnp(&pid, argv[0].c_str(), nullptr, &attributes, pointers.data(), environ);
+    posix_spawnattr_destroy(&attributes);
+    return failed ? -1 : pid;
+}
+
+int exitCodeOf(int status) {
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 std::string environmentValue(const char* name) {
@@ -130,7 +144,31 @@ int runProgram(const std::vector<std::string>& argv) {
         if (errno != EINTR)
             return -1;
     }
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return exitCodeOf(status);
+}
+
+RunOutcome runProgram(const std::vector<std::string>& argv, std::chrono::milliseconds limit) {
+    pid_t pid = spawn(argv, ProcessGroup::Own);
+    if (pid < 0)
+        return {};
+    const long long deadline = millisecondsNow() + limit.count();
+    const timespec pause{0, 20 * 1000 * 1000};
+    int status = 0;
+    for (;;) {
+        pid_t ended = waitpid(pid, &status, WNOHANG);
+        if (ended == pid)
+            return {exitCodeOf(status), false};
+        if (ended < 0 && errno != EINTR)
+            return {};
+        if (millisecondsNow() >= deadline)
+            break;
+        nanosleep(&pause, nullptr);
+    }
+    // The program and what it started (LibreOffice's launcher starts the office itself) end together.
+    kill(-pid, SIGKILL);
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    return {-1, true};
 }
 
 std::string findProgram(const std::string& name) {

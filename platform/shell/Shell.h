@@ -32,6 +32,17 @@ bool startProgram(const std::vector<std::string>& argv, std::chrono::millisecond
 // could not be started or did not exit normally.
 int runProgram(const std::vector<std::string>& argv);
 
+// How a program run with a time limit ended: its exit code (-1 when it could not be started or did
+// not exit normally), and whether it was stopped at the limit.
+struct RunOutcome {
+    int exitCode = -1;
+    bool timedOut = false;
+};
+
+// Runs a program in a process group of its own and waits for it at most `limit`; a program still
+// running then is killed together with every process it started in its group.
+RunOutcome runProgram(const std::vector<std::string>& argv, std::chrono::milliseconds limit);
+
 // The absolute path of a program found on PATH, or empty.
 std::string findProgram(const std::string& name);
 

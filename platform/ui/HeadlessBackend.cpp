@@ -87,7 +87,9 @@ std::optional<std::string> HeadlessBackend::openFile(const OpenDialog& dialog) {
     }
     auto answer = std::move(m_openAnswers.front());
     m_openAnswers.pop_front();
-    if (answer && dialog.options().fileMustExist && !std::filesystem::exists(*answer)) {
+    // A path that cannot be followed (a symbolic link in a loop) exists no more than a missing one.
+    std::error_code unreadable;
+    if (answer && dialog.options().fileMustExist && !std::filesystem::exists(*answer, unreadable)) {
         note(Note::Problem, "the open dialog takes only an existing file, not " + *answer + "; cancelled");
         return std::nullopt;
     }

@@ -1,5 +1,6 @@
 #include "platform/wordproc/Document.h"
 
+#include "platform/text/SystemReason.h"
 #include "platform/text/TextFile.h"
 #include "platform/wordproc/DocumentFields.h"
 #include "platform/wordproc/DocumentFrames.h"
@@ -21,16 +22,19 @@ namespace wordproc {
 
 std::shared_ptr<Document> Document::load(const std::string& path, DocumentKind kind, Flavour flavour) {
     // A template serves many new documents; a file opened is read as it stands.
-    ParsedPackage parts = kind == DocumentKind::New
-                              ? parsedTemplate(path)
-                              : ParsedPackage::parse(Package::readFile(path), cannotOpen(path));
+    ParsedPackage parts =
+        kind == DocumentKind::New
+            ? parsedTemplate(path)
+            : ParsedPackage::parse(Package::readFile(path), cannotOpen(path), OpenedFor::Reading);
     auto model = std::make_unique<DocumentModel>(std::move(parts), cannotOpen(path), flavour);
     return std::shared_ptr<Document>(new Document(std::move(model), kind));
 }
 
 std::shared_ptr<Document> Document::fromBytes(std::string_view bytes, const std::string& name,
                                               DocumentKind kind, Flavour flavour) {
-    ParsedPackage parts = ParsedPackage::parse(Package::fromBytes(bytes, cannotOpen(name)), cannotOpen(name));
+    ParsedPackage parts =
+        ParsedPackage::parse(Package::fromBytes(bytes, cannotOpen(name)), cannotOpen(name),
+                             kind == DocumentKind::New ? OpenedFor::Editing : OpenedFor::Reading);
     auto model = std::make_unique<DocumentModel>(std::move(parts), cannotOpen(name), flavour);
     return std::shared_ptr<Document>(new Document(std::move(model), kind));
 }
@@ -142,8 +146,8 @@ void Document::saveAs(const std::string& path) {
     std::string bytes = toBytes(Compression::Fast);
     try {
         text::writeBinaryFileAtomically(path, bytes);
-    } catch (const text::FileError&) {
-        throw Error("无法保存文件“" + path + "”。");
+    } catch (const text::FileError& error) {
+        throw Error("无法保存文件“" + path + "”：" + text::systemReason(error.code()) + "。");
     }
 }
 

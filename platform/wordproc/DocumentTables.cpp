@@ -5,6 +5,7 @@
 #include "platform/wordproc/Error.h"
 #include "platform/wordproc/InlineText.h"
 #include "platform/wordproc/ParagraphEdits.h"
+#include "platform/wordproc/StoryIndex.h"
 #include "platform/wordproc/TextInsertion.h"
 
 #include <string>
@@ -35,13 +36,10 @@ pugi::xml_node tableAt(const DocumentModel& model, int table) {
     return tables[static_cast<std::size_t>(table - 1)];
 }
 
-pugi::xml_node nth(pugi::xml_node parent, const char* name, int n) {
-    int i = 0;
-    for (pugi::xml_node child : parent.children(name)) {
-        if (++i == n)
-            return child;
-    }
-    return {};
+// The n-th node, counted from 1, or null.
+pugi::xml_node nth(const std::vector<pugi::xml_node>& nodes, int n) {
+    return n >= 1 && n <= static_cast<int>(nodes.size()) ? nodes[static_cast<std::size_t>(n - 1)]
+                                                         : pugi::xml_node();
 }
 
 const ParagraphEntry* entryOf(const StoryIndex& index, pugi::xml_node paragraph) {
@@ -94,13 +92,12 @@ int DocumentTables::count() const {
 }
 
 int DocumentTables::rowCount(int table) const {
-    return static_cast<int>(std::distance(tableAt(m_model, table).children("w:tr").begin(),
-                                          tableAt(m_model, table).children("w:tr").end()));
+    return static_cast<int>(tableRows(tableAt(m_model, table)).size());
 }
 
 int DocumentTables::cellCount(int table, int row) const {
-    pugi::xml_node cells = nth(tableAt(m_model, table), "w:tr", row);
-    return static_cast<int>(std::distance(cells.children("w:tc").begin(), cells.children("w:tc").end()));
+    pugi::xml_node cells = nth(tableRows(tableAt(m_model, table)), row);
+    return cells ? static_cast<int>(rowCells(cells).size()) : 0;
 }
 
 Span DocumentTables::table(int table) const {
@@ -123,7 +120,8 @@ Span DocumentTables::table(int table) const {
 }
 
 Span DocumentTables::cell(int table, int row, int column) const {
-    pugi::xml_node cell = nth(nth(tableAt(m_model, table), "w:tr", row), "w:tc", column);
+    pugi::xml_node rowNode = nth(tableRows(tableAt(m_model, table)), row);
+    pugi::xml_node cell = rowNode ? nth(rowCells(rowNode), column) : pugi::xml_node();
     if (!cell)
         throw Error("表格中没有第 " + std::to_string(row) + " 行第 " + std::to_string(column) +
                     " 列的单元格。");

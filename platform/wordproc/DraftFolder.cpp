@@ -1,6 +1,7 @@
 #include "platform/wordproc/DraftFolder.h"
 
 #include "platform/shell/Shell.h"
+#include "platform/text/SystemReason.h"
 #include "platform/wordproc/Error.h"
 
 #include <atomic>
@@ -43,7 +44,7 @@ void observe(DraftStep step, const std::string& path) {
 }
 
 std::string reasonOf(int error) {
-    return std::strerror(error);
+    return text::systemReason(error);
 }
 
 // Whether an open file can be linked through /proc/self/fd, which naming a file made without a name takes.

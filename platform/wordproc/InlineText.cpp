@@ -25,10 +25,18 @@ bool isPropertyElement(std::string_view name) {
     return name.ends_with("Pr");
 }
 
+// Ruby (phonetic guides over Chinese characters) reads as its base text; the guide above it is no
+// text of the line. The whole of it is one item: positions inside it are not split.
+pugi::xml_node rubyBase(pugi::xml_node ruby) {
+    return ruby.child("w:rubyBase");
+}
+
 int atomLength(pugi::xml_node node) {
     std::string_view name = node.name();
     if (name == "w:t")
         return utf16Length(node.text().get());
+    if (name == "w:ruby")
+        return inlineLength(rubyBase(node));
     static const std::set<std::string_view> single = {"w:tab",
                                                       "w:br",
                                                       "w:cr",
@@ -45,6 +53,8 @@ std::string atomText(pugi::xml_node node) {
     std::string_view name = node.name();
     if (name == "w:t")
         return node.text().get();
+    if (name == "w:ruby")
+        return inlineText(rubyBase(node), 0, inlineLength(rubyBase(node)));
     if (name == "w:tab" || name == "w:ptab")
         return "\t";
     if (name == "w:br")
@@ -205,13 +215,11 @@ std::string inlineText(pugi::xml_node paragraph, int from, int to) {
             return true;
         if (atom.position >= to)
             return false;
+        // Every item's text counts as many characters as the item: a part of it is cut by them.
         std::string piece = atomText(atom.node);
-        if (isNamed(atom.node, "w:t")) {
-            std::size_t begin = byteOffsetOfUnit(piece, std::max(0, from - atom.position));
-            std::size_t end = byteOffsetOfUnit(piece, to - atom.position);
-            piece = piece.substr(begin, end - begin);
-        }
-        text += piece;
+        std::size_t begin = byteOffsetOfUnit(piece, std::max(0, from - atom.position));
+        std::size_t end = byteOffsetOfUnit(piece, to - atom.position);
+        text += piece.substr(begin, end - begin);
         return true;
     });
     return text;
@@ -233,7 +241,9 @@ InlinePoint splitAt(pugi::xml_node paragraph, int offset, Bias bias) {
         bool inside = atom.position < offset && offset < atom.position + atom.length;
         if (!here && !inside)
             return true;
-        pugi::xml_node item = inside ? splitText(atom.node, offset - atom.position) : atom.node;
+        // Only text splits; a position inside another item (a ruby) is taken in front of it.
+        bool splits = inside && isNamed(atom.node, "w:t");
+        pugi::xml_node item = splits ? splitText(atom.node, offset - atom.position) : atom.node;
         point = atom.run ? pointBeforeInRun(atom.run, item) : InlinePoint{item.parent(), item};
         return false;
     });

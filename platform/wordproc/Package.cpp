@@ -1,11 +1,12 @@
 #include "platform/wordproc/Package.h"
 
+#include "platform/text/SystemReason.h"
 #include "platform/text/TextFile.h"
 #include "platform/wordproc/Error.h"
 #include "platform/wordproc/PackageNames.h"
 
 #include <algorithm>
-#include <filesystem>
+#include <cerrno>
 
 namespace wordproc {
 
@@ -13,31 +14,54 @@ std::string cannotOpen(const std::string& path) {
     return "无法打开文件“" + path + "”";
 }
 
+namespace {
+
+std::string fileReason(int code) {
+    switch (code) {
+    case ENOENT:
+        return "文件不存在";
+    case EISDIR:
+        return "这是一个文件夹，不是文档";
+    default:
+        return text::systemReason(code);
+    }
+}
+
+// Office writes a document with an opening password, and the binary formats before OOXML, as an OLE
+// compound file; only the first holds an "EncryptedPackage" stream (its name in UTF-16).
+void refuseCompoundFile(std::string_view bytes, const std::string& what) {
+    constexpr std::string_view CompoundFileMagic = "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1";
+    if (!bytes.starts_with(CompoundFileMagic))
+        return;
+    constexpr char EncryptedPackage[] = "E\0n\0c\0r\0y\0p\0t\0e\0d\0P\0a\0c\0k\0a\0g\0e\0";
+    if (bytes.find(std::string_view(EncryptedPackage, sizeof EncryptedPackage - 1)) != std::string_view::npos)
+        throw Error(what + "：文档已加密（设有打开密码），请先在 Word 中取消密码后再打开。");
+    throw Error(what + "：这是 Word 97-2003 等旧版格式的文档，不是 OOXML 文档包；请先另存为 .docx 文档。");
+}
+
+} // namespace
+
 Package Package::readFile(const std::string& path) {
     return fromBytes(readFileBytes(path), cannotOpen(path));
 }
 
 std::string Package::readFileBytes(const std::string& path) {
-    std::error_code error;
-    std::filesystem::file_status status = std::filesystem::status(path, error);
-    if (!std::filesystem::exists(status))
-        throw Error(cannotOpen(path) + "：文件不存在。");
-    if (std::filesystem::is_directory(status))
-        throw Error(cannotOpen(path) + "：这是一个文件夹，不是文档。");
-    std::string bytes;
     try {
-        // A package file is never larger than what it unpacks to, give or take its headers.
-        bytes = text::readBinaryFile(path, ZipLimits().packageBytes);
+        // A package file is never larger than what it unpacks to, give or take its headers. Only an
+        // ordinary file is read: a named pipe put in a template's place would keep the reader waiting.
+        return text::readRegularFile(path, ZipLimits().packageBytes);
     } catch (const text::FileTooLarge&) {
         throw Error(cannotOpen(path) + "：文件过大（超过 " + std::to_string(ZipLimits().packageBytes >> 20) +
                     " MB）。");
-    } catch (const text::FileError&) {
-        throw Error(cannotOpen(path) + "：无法读取文件。");
+    } catch (const text::NotAFile&) {
+        throw Error(cannotOpen(path) + "：这不是普通文件（而是管道、设备或套接字），不能当作文档读取。");
+    } catch (const text::FileError& error) {
+        throw Error(cannotOpen(path) + "：" + fileReason(error.code()) + "。");
     }
-    return bytes;
 }
 
 Package Package::fromBytes(std::string_view bytes, const std::string& what) {
+    refuseCompoundFile(bytes, what);
     Package package;
     package.m_parts = readZip(bytes, what);
     if (!package.contains(names::ContentTypesPart) || !package.contains(names::PackageRelationshipsPart))

@@ -3,7 +3,9 @@
 #include "platform/wordproc/Error.h"
 #include "platform/wordproc/PackageNames.h"
 #include "platform/wordproc/ShapeIndex.h"
+#include "platform/wordproc/StrictPackage.h"
 #include "platform/wordproc/Xml.h"
+#include "platform/wordproc/XmlNamespaces.h"
 
 namespace wordproc {
 
@@ -20,6 +22,18 @@ std::string damaged(const std::string& source, const std::string& why) {
     return source + "：文档已损坏（" + why + "）。";
 }
 
+// What a word processor supplies on opening a body that lacks it: the properties of its last section
+// (the defaults), and a paragraph for a body without any, where the cursor can stand.
+void completeBody(pugi::xml_node body) {
+    pugi::xml_node last = body.last_child();
+    while (last && last.type() != pugi::node_element)
+        last = last.previous_sibling();
+    if (!last || std::string_view(last.name()) != "w:sectPr")
+        body.append_child("w:sectPr");
+    if (!xml::firstDescendant(body, {"w:p"}))
+        body.insert_child_before("w:p", body.last_child());
+}
+
 void loadMainPart(ParsedPackage& parts, const std::string& source) {
     Relationships package =
         Relationships::parse(*parts.package.find(names::PackageRelationshipsPart), source);
@@ -31,7 +45,8 @@ void loadMainPart(ParsedPackage& parts, const std::string& source) {
     xml::parse(parts.main.dom, *bytes, source);
     pugi::xml_node root = parts.main.dom.document_element();
     if (std::string_view(root.name()) != "w:document" || !root.child("w:body"))
-        throw Error(damaged(source, "正文部件没有 w:body"));
+        throw Error(damaged(source, "正文部件里没有 WordprocessingML 的正文（w:body）"));
+    completeBody(root.child("w:body"));
     if (const std::string* rels = parts.package.find(Relationships::partFor(parts.main.name)))
         parts.mainRelationships = Relationships::parse(*rels, source);
     // A document made from a template is a document, whatever the template's own type says.
@@ -63,11 +78,15 @@ void copyPart(const XmlPart& from, XmlPart& to) {
 
 } // namespace
 
-ParsedPackage ParsedPackage::parse(Package package, const std::string& source) {
+ParsedPackage ParsedPackage::parse(Package package, const std::string& source, OpenedFor purpose) {
     ParsedPackage parts;
     parts.package = std::move(package);
+    if (isStrictPackage(parts.package, source))
+        renameStrictToTransitional(parts.package, source);
     parts.contentTypes = ContentTypes::parse(*parts.package.find(names::ContentTypesPart), source);
     loadMainPart(parts, source);
+    if (purpose == OpenedFor::Reading)
+        xml::resolveAlternateContent(parts.main.dom, xml::Alternatives::All);
     if (!loadRelated(parts, parts.styles, names::RelStyles, source))
         parts.adoptPart(parts.styles, "styles.xml", names::RelStyles, names::TypeStyles, EmptyStyles, source);
     loadRelated(parts, parts.settings, names::RelSettings, source);

@@ -18,11 +18,19 @@ struct XmlPart {
     pugi::xml_document dom;
 };
 
+// What a package is opened for: to be edited and saved, when what the engine cannot read is kept as it
+// stands (an alternative whose choices it does not understand stays whole, for the readers that do),
+// or only to be read, when the main text is read as such a reader reads it (the alternatives'
+// fallbacks).
+enum class OpenedFor { Editing, Reading };
+
 struct ParsedPackage {
-    // Parses the parts; a package without styles gets an empty style sheet. `source` names the file in
+    // Parses the parts; a package without styles gets an empty style sheet, and a Strict package is read
+    // in its transitional form (StrictPackage.h). `source` names the file in
     // messages. Throws Error when the package holds no word-processing document or its main parts are
     // damaged, nest too deep or need too much memory (Xml.h).
-    static ParsedPackage parse(Package package, const std::string& source);
+    static ParsedPackage parse(Package package, const std::string& source,
+                               OpenedFor purpose = OpenedFor::Editing);
 
     // A copy that shares nothing that an edit could reach.
     ParsedPackage copy() const;

@@ -56,8 +56,8 @@ private:
     // A table counts its cells' paragraph marks, as the paragraphs count its cells; WPS counts one
     // character more at its end, which every character offset behind a table shows.
     void table(pugi::xml_node node) {
-        for (pugi::xml_node row : node.children("w:tr")) {
-            for (pugi::xml_node cell : row.children("w:tc")) {
+        for (pugi::xml_node row : tableRows(node)) {
+            for (pugi::xml_node cell : rowCells(row)) {
                 std::size_t before = m_index.paragraphs.size();
                 blocks(cell);
                 if (m_index.paragraphs.size() > before)
@@ -73,7 +73,32 @@ private:
     int m_position = 0;
 };
 
+// The children of that name, also those inside content controls and custom XML elements.
+void collectWrapped(pugi::xml_node parent, std::string_view name, std::vector<pugi::xml_node>& found) {
+    for (pugi::xml_node child : parent.children()) {
+        std::string_view childName = child.name();
+        if (childName == name)
+            found.push_back(child);
+        else if (childName == "w:sdt")
+            collectWrapped(child.child("w:sdtContent"), name, found);
+        else if (childName == "w:customXml")
+            collectWrapped(child, name, found);
+    }
+}
+
 } // namespace
+
+std::vector<pugi::xml_node> tableRows(pugi::xml_node table) {
+    std::vector<pugi::xml_node> rows;
+    collectWrapped(table, "w:tr", rows);
+    return rows;
+}
+
+std::vector<pugi::xml_node> rowCells(pugi::xml_node row) {
+    std::vector<pugi::xml_node> cells;
+    collectWrapped(row, "w:tc", cells);
+    return cells;
+}
 
 bool inTableCell(pugi::xml_node paragraph) {
     for (pugi::xml_node node = paragraph.parent(); node; node = node.parent()) {

@@ -41,6 +41,11 @@ void remeasureParagraphs(StoryIndex& index, std::size_t at, int added);
 // Whether the paragraph (w:p) stands in a table cell, at any depth.
 bool inTableCell(pugi::xml_node paragraph);
 
+// The rows of a table (w:tr) and the cells of a row (w:tc) in order, with those that a content control
+// (w:sdt) or a custom XML element wraps: a reader sees them as any other.
+std::vector<pugi::xml_node> tableRows(pugi::xml_node table);
+std::vector<pugi::xml_node> rowCells(pugi::xml_node row);
+
 // Indexes the paragraphs of a story container (w:body, w:txbxContent, w:hdr, w:ftr): table cells row by
 // row, text boxes not at all.
 StoryIndex buildStoryIndex(pugi::xml_node container, Flavour flavour);

@@ -1,6 +1,7 @@
 #include "platform/wordproc/Xml.h"
 
 #include "platform/wordproc/Error.h"
+#include "platform/wordproc/XmlNamespaces.h"
 
 #include <algorithm>
 #include <charconv>
@@ -64,6 +65,36 @@ pugi::xml_parse_result parseWithin(pugi::xml_document& document, std::string_vie
     Allowance allowance(memory);
     unsigned options = pugi::parse_default | pugi::parse_ws_pcdata_single;
     return document.load_buffer(bytes.data(), bytes.size(), options, pugi::encoding_utf8);
+}
+
+// What is wrong with a part that pugixml refuses, in the system's words.
+std::string problemOf(pugi::xml_parse_status status) {
+    switch (status) {
+    case pugi::status_unrecognized_tag:
+        return "无法识别的标记";
+    case pugi::status_bad_pi:
+        return "处理指令有误";
+    case pugi::status_bad_comment:
+        return "注释有误";
+    case pugi::status_bad_cdata:
+        return "CDATA 段有误";
+    case pugi::status_bad_doctype:
+        return "文档类型声明有误";
+    case pugi::status_bad_pcdata:
+        return "文本有误";
+    case pugi::status_bad_start_element:
+        return "开始标记有误";
+    case pugi::status_bad_attribute:
+        return "属性有误";
+    case pugi::status_bad_end_element:
+        return "结束标记有误";
+    case pugi::status_end_element_mismatch:
+        return "结束标记与开始标记不配对";
+    case pugi::status_no_document_element:
+        return "没有根元素";
+    default:
+        return "无法解析（代码 " + std::to_string(static_cast<int>(status)) + "）";
+    }
 }
 
 bool isText(pugi::xml_node node) {
@@ -315,7 +346,7 @@ void parse(pugi::xml_document& document, std::string_view bytes, const std::stri
         throw Error(what + "：XML 部件过大（解析需要超过 " + std::to_string(memory >> 20) + " MB 内存）。");
     }
     if (!result)
-        throw Error(what + "：XML 格式错误（" + result.description() + "，位置 " +
+        throw Error(what + "：XML 格式错误（" + problemOf(result.status) + "，位置 " +
                     std::to_string(result.offset) + "）。");
     PartCheck check;
     document.traverse(check);
@@ -323,6 +354,10 @@ void parse(pugi::xml_document& document, std::string_view bytes, const std::stri
         document.reset();
         throw Error(what + "：XML 嵌套层次过深（超过 " + std::to_string(MaxNestingDepth) + " 层）。");
     }
+    // Both walk the tree once more, which its bounded depth lets them do by recursion.
+    useEnginePrefixes(document);
+    if (bytes.find("AlternateContent") != std::string_view::npos)
+        resolveAlternateContent(document, Alternatives::Understood);
 }
 
 std::string serialize(const pugi::xml_document& document) {

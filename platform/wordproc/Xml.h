@@ -1,6 +1,7 @@
 #pragma once
 // XML helpers of the engine: parsing and writing parts, and children kept in the order the schema wants.
-// Element names carry the prefixes that every OOXML producer uses (w:, wp:, a:, wps:, r:, mc:).
+// Element names carry the engine's prefixes (w:, wp:, a:, wps:, r:, mc:), which parse gives every part
+// whatever prefixes it binds its namespaces to (XmlNamespaces.h).
 
 #include <pugixml.hpp>
 
@@ -20,9 +21,10 @@ constexpr int MaxNestingDepth = 256;
 // about that much; a part of nothing but empty elements needs sixteen times its size and is refused.
 constexpr std::size_t MaxParseMemory = 256u << 20;
 
-// Parses a part. Whitespace-only text is kept only where it is an element's sole content (a w:t of
-// blanks). Throws Error("<what>：...") when the bytes are not well-formed XML, nest deeper than
-// MaxNestingDepth or need more memory than `memory`.
+// Parses a part, with the engine's prefixes and each mc:AlternateContent whose choice the engine
+// understands resolved to that choice (XmlNamespaces.h). Whitespace-only text is kept only where it is an
+// element's sole content (a w:t of blanks). Throws Error("<what>：...") when the bytes are not well-formed
+// XML, nest deeper than MaxNestingDepth or need more memory than `memory`.
 void parse(pugi::xml_document& document, std::string_view bytes, const std::string& what,
            std::size_t memory = MaxParseMemory);
 

@@ -10,6 +10,9 @@
 #include "platform/wordproc/ZipArchive.h"
 #include "tests/platform/wordproc/WordprocFixtures.h"
 #include "tests/support/HostileInputs.h"
+#include "tests/support/TempFolder.h"
+
+#include <filesystem>
 
 #include <gtest/gtest.h>
 
@@ -154,10 +157,16 @@ TEST(HostileZip, ThePackageAsAWholeIsBounded) {
               "x.dqx：文档包里的部件过多（超过 10 个）。");
 }
 
-TEST(HostileZip, AFileBeyondThePackageLimitIsNotReadToTheEnd) {
-    // A device that never ends stands for any file too large to be a package.
+TEST(HostileZip, AFileBeyondThePackageLimitIsNotRead) {
+    // A sparse file costs no disk; it is refused by its size before a byte of it is read.
+    testsupport::TempFolder dir;
+    const std::string large = dir.write("large.docx", "");
+    std::filesystem::resize_file(large, (256u << 20) + 1);
+    EXPECT_EQ(messageOf([&] { wordproc::Package::readFile(large); }),
+              "无法打开文件“" + large + "”：文件过大（超过 256 MB）。");
+    // A device that never ends is no file at all, and is not read either.
     EXPECT_EQ(messageOf([] { wordproc::Package::readFile("/dev/zero"); }),
-              "无法打开文件“/dev/zero”：文件过大（超过 256 MB）。");
+              "无法打开文件“/dev/zero”：这不是普通文件（而是管道、设备或套接字），不能当作文档读取。");
 }
 
 } // namespace
