@@ -6,6 +6,7 @@
 // files are split into groups that run side by side.
 #include "tests/addin/userdocs/PageChecks.h"
 #include "tests/addin/userdocs/UserDocuments.h"
+#include "tests/support/PublicCorpus.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -25,12 +26,7 @@ constexpr const char* LandscapeMessage =
     "操作错误！请将鼠标光标移动到需插入横排页的正文文字处，点击菜单“插入横排页面”插入。";
 
 std::vector<std::filesystem::path> corpusFiles(int group) {
-    std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(userdocs::corpusFolder())) {
-        if (entry.path().extension() == ".docx")
-            files.push_back(entry.path());
-    }
-    std::sort(files.begin(), files.end());
+    std::vector<std::string> files = corpus::documentsIn(DQX_PUBLIC_CORPUS);
     std::vector<std::filesystem::path> mine;
     for (std::size_t i = 0; i < files.size(); ++i) {
         if (static_cast<int>(i % Groups) == group)
@@ -64,8 +60,8 @@ std::vector<int> placesOf(const userdocs::EngineView& view) {
 class CorpusTest : public testing::TestWithParam<int> {
 protected:
     void SetUp() override {
-        if (userdocs::corpusFolder().empty())
-            GTEST_SKIP() << "the corpus of public documents is not here (DQX_CORPUS)";
+        if (corpus::documentsIn(DQX_PUBLIC_CORPUS).empty())
+            GTEST_SKIP() << "no public documents in " << DQX_PUBLIC_CORPUS;
         if (!userdocs::rendererInstalled())
             GTEST_SKIP() << "LibreOffice or poppler-utils is not installed: the rendering is not checked.";
     }

@@ -1,7 +1,8 @@
 #include "tests/addin/userdocs/PageChecks.h"
 
+#include "tests/support/PublicCorpus.h"
+
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <optional>
 #include <regex>
@@ -46,19 +47,6 @@ Sides sideShown(const RenderedLine& line, double height, bool& even) {
     double middle = (line.top + line.bottom) / 2;
     even = middle < height * 0.3;
     return middle < height * 0.3 || middle > height * 0.7 ? Sides::Alternating : Sides::Centred;
-}
-
-// The text without blanks and line ends, and without the title lines.
-std::string comparable(const std::string& text) {
-    std::string kept;
-    for (char c : text) {
-        if (!std::isspace(static_cast<unsigned char>(c)))
-            kept += c;
-    }
-    const std::string bom = "\xEF\xBB\xBF";
-    if (kept.starts_with(bom))
-        kept.erase(0, bom.size());
-    return kept;
 }
 
 } // namespace
@@ -155,31 +143,31 @@ std::vector<std::string> checkUserFooter(const RenderedDocument& document, const
 
 std::vector<std::string> checkTextKept(const std::string& original, const std::string& result, int titles,
                                        const std::vector<std::string>& aside) {
-    std::string before = comparable(original);
-    std::string after = comparable(result);
+    std::u32string before = corpus::withoutBlanks(original);
+    std::u32string after = corpus::withoutBlanks(result);
+    auto takeOut = [](std::u32string& text, std::u32string_view piece) {
+        std::size_t at = piece.empty() ? std::u32string::npos : text.find(piece);
+        if (at != std::u32string::npos)
+            text.erase(at, piece.size());
+        return at != std::u32string::npos;
+    };
     for (const std::string& text : aside) {
-        std::string left = comparable(text);
-        for (std::string* each : {&before, &after}) {
-            std::size_t at = left.empty() ? std::string::npos : each->find(left);
-            if (at != std::string::npos)
-                each->erase(at, left.size());
-        }
+        const std::u32string piece = corpus::withoutBlanks(text);
+        takeOut(before, piece);
+        takeOut(after, piece);
     }
     int found = 0;
-    for (std::size_t title = after.find(TitlePlaceholder); title != std::string::npos;
-         title = after.find(TitlePlaceholder, title)) {
-        after.erase(title, std::string_view(TitlePlaceholder).size());
+    while (takeOut(after, corpus::withoutBlanks(TitlePlaceholder)))
         ++found;
-    }
     std::vector<std::string> problems;
     if (found != titles)
         problems.push_back(std::to_string(found) + " title lines, not " + std::to_string(titles));
     if (before != after) {
-        auto [kept, shown] = std::mismatch(before.begin(), before.end(), after.begin(), after.end());
+        auto kept = std::mismatch(before.begin(), before.end(), after.begin(), after.end()).first;
         auto from = static_cast<std::size_t>(kept - before.begin());
         from -= std::min<std::size_t>(from, 30);
-        problems.push_back("the text differs from \"" + before.substr(from, 90) + "\" on: \"" +
-                           after.substr(from, 90) + "\"");
+        problems.push_back("the text differs from \"" + corpus::utf8(before.substr(from, 60)) + "\" on: \"" +
+                           corpus::utf8(after.substr(from, 60)) + "\"");
     }
     return problems;
 }

@@ -3,8 +3,10 @@
 #include "platform/automation/Automation.h"
 #include "platform/shell/Shell.h"
 #include "tests/platform/wordproc/WordprocFixtures.h"
+#include "tests/support/PublicCorpus.h"
 
 #include <fstream>
+#include <map>
 #include <regex>
 #include <sstream>
 #include <stdexcept>
@@ -100,11 +102,6 @@ std::string odfText(int paragraphs, Content content) {
     return text + "</office:text></office:body></office:document>\n";
 }
 
-std::string environmentOr(const char* name, const std::string& fallback) {
-    const char* value = std::getenv(name);
-    return value && *value ? value : fallback;
-}
-
 } // namespace
 
 const char* buildName(Build build) {
@@ -136,30 +133,14 @@ bool rendererInstalled() {
 
 std::vector<std::optional<std::string>> plainTexts(const std::vector<std::string>& documents,
                                                    const std::filesystem::path& folder) {
-    std::filesystem::path texts = folder / "texts";
-    std::filesystem::create_directories(texts);
-    auto textOf = [&](const std::string& document) {
-        return texts / (std::filesystem::path(document).stem().string() + ".txt");
-    };
-    std::string profile = "-env:UserInstallation=file://" + (folder / "libreoffice-profile").string();
-    std::vector<std::string> left = documents;
-    for (int attempt = 0; attempt < 2 && !left.empty(); ++attempt) {
-        std::vector<std::string> command = {
-            "libreoffice", profile,       "--headless", "--convert-to", "txt:Text (encoded):UTF8",
-            "--outdir",    texts.string()};
-        command.insert(command.end(), left.begin(), left.end());
-        wordproctest::runCapturing(command);
-        std::erase_if(left,
-                      [&](const std::string& document) { return std::filesystem::exists(textOf(document)); });
-    }
-    std::vector<std::optional<std::string>> result;
+    std::map<std::string, std::string> converted = corpus::convertAll(
+        documents, "txt", (folder / "texts").string(), (folder / "libreoffice-profile").string());
+    std::vector<std::optional<std::string>> texts;
     for (const std::string& document : documents) {
-        if (std::filesystem::exists(textOf(document)))
-            result.push_back(readFile(textOf(document)));
-        else
-            result.push_back(std::nullopt);
+        const std::string& made = converted[document];
+        texts.push_back(made.empty() ? std::nullopt : std::optional<std::string>(corpus::textOf(made)));
     }
-    return result;
+    return texts;
 }
 
 std::string libreOfficeDocument(const std::filesystem::path& folder, const std::string& name, int paragraphs,
@@ -275,13 +256,6 @@ std::vector<std::string> shapeTexts(const std::string& document) {
     }
     doc.Close();
     return texts;
-}
-
-std::filesystem::path corpusFolder() {
-    std::filesystem::path folder = environmentOr("DQX_CORPUS", DQX_CORPUS);
-    if (!folder.empty() && std::filesystem::is_directory(folder / "public-docx"))
-        return folder / "public-docx";
-    return {};
 }
 
 } // namespace userdocs

@@ -37,8 +37,8 @@ HostRun runHost(Build build, const std::string& document, const std::vector<std:
 bool rendererInstalled();
 
 // The plain text of the documents' bodies as LibreOffice reads them, with one start of LibreOffice
-// (profile and files in the folder; the documents' names must differ). A document that LibreOffice
-// cannot read has no text.
+// (PublicCorpus.h; profile and files in the folder, the documents' names must differ). A document that
+// LibreOffice cannot read has no text.
 std::vector<std::optional<std::string>> plainTexts(const std::vector<std::string>& documents,
                                                    const std::filesystem::path& folder);
 
@@ -75,9 +75,5 @@ std::set<std::string> footerTexts(const std::string& document);
 
 // The text of each floating shape of the body, in the engine's order.
 std::vector<std::string> shapeTexts(const std::string& document);
-
-// The corpus of public .docx files: $DQX_CORPUS, else the folder the build was configured with
-// (../shared/corpus beside the source tree). Empty when absent.
-std::filesystem::path corpusFolder();
 
 } // namespace userdocs

@@ -2,9 +2,11 @@
 
 #include "platform/text/TextFile.h"
 #include "tests/platform/wordproc/WordprocFixtures.h"
+#include "tests/support/PublicCorpus.h"
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <regex>
 
 namespace rendertest {
@@ -47,14 +49,6 @@ void readLayout(const std::string& xhtml, RenderedDocument& document) {
     document.pages = page;
 }
 
-} // namespace
-
-namespace {
-
-std::string pdfFor(const std::string& docx, const std::string& folder) {
-    return folder + "/" + std::filesystem::path(docx).stem().string() + ".pdf";
-}
-
 RenderedDocument readPdf(const std::string& pdf, const std::string& folder) {
     RenderedDocument document;
     document.pdf = pdf;
@@ -74,30 +68,17 @@ RenderedDocument readPdf(const std::string& pdf, const std::string& folder) {
 } // namespace
 
 std::vector<RenderedDocument> renderAll(const std::vector<std::string>& docx, const std::string& folder) {
-    std::string profile = "-env:UserInstallation=file://" + folder + "/libreoffice-profile";
-    // A LibreOffice that sets up a new profile while the machine is busy now and then dies on start
-    // ("Unspecified Application Error") before it reads the documents; a second start finds the
-    // profile made and converts what is left. A document LibreOffice cannot read fails both times.
-    std::vector<std::string> left = docx;
-    wordproctest::ProgramOutput converted;
-    for (int attempt = 0; attempt < 2 && !left.empty(); ++attempt) {
-        std::vector<std::string> command = {"libreoffice", profile,    "--headless", "--convert-to",
-                                            "pdf",         "--outdir", folder};
-        command.insert(command.end(), left.begin(), left.end());
-        converted = wordproctest::runCapturing(command);
-        std::erase_if(left,
-                      [&](const std::string& file) { return std::filesystem::exists(pdfFor(file, folder)); });
-    }
+    std::map<std::string, std::string> pdfs =
+        corpus::convertAll(docx, "pdf", folder, folder + "/libreoffice-profile");
     std::vector<RenderedDocument> documents;
     for (const std::string& file : docx) {
-        std::string pdf = pdfFor(file, folder);
-        if (!std::filesystem::exists(pdf)) {
+        if (pdfs[file].empty()) {
             RenderedDocument document;
-            document.problem = "LibreOffice did not convert " + file + ": " + converted.output;
+            document.problem = "LibreOffice did not convert " + file;
             documents.push_back(document);
             continue;
         }
-        documents.push_back(readPdf(pdf, folder));
+        documents.push_back(readPdf(pdfs[file], folder));
     }
     return documents;
 }
