@@ -212,6 +212,7 @@ TEST_F(SectionToolsTest, TheCorrectionRewritesOnlyTheBoxThatHoldsAPageNumber) {
     placeCursor(5);
     clickThrough(hand->gAbl);
     EXPECT_EQ(box.TextFrame().TextRange().text(), "— 2 —\r");
+    EXPECT_EQ(wordproctest::countOf(part("word/document.xml"), " PAGE "), 1) << "the number is a page field";
     EXPECT_EQ(box.relativeHorizontalPosition(), WdRelativeHorizontalPosition::Page);
     EXPECT_NEAR(box.left(), cm(2.3f), Twip);
     // Page 2: even in WPS; Word does not alternate without mirror margins.
