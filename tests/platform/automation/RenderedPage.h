@@ -34,6 +34,8 @@ struct RenderedDocument {
 
 // Converts the .docx in `folder` (LibreOffice with a profile of its own there) and reads the PDF.
 RenderedDocument render(const std::string& docx, const std::string& folder);
+// The same for several documents at once, with one start of LibreOffice; their names must differ.
+std::vector<RenderedDocument> renderAll(const std::vector<std::string>& docx, const std::string& folder);
 
 // The lines of the page above its footer area (the last 30 mm), top to bottom.
 std::vector<RenderedLine> bodyLines(const RenderedDocument& document, int page);
