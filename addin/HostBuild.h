@@ -29,11 +29,6 @@ enum class ChineseFontProperty { Name, NameFarEast };
 enum class MenuPopup { Released, Kept };
 // Whether a preset switches line numbering off.
 enum class PresetLineNumbering { Untouched, SwitchedOff };
-// Whether a new landscape section's first page number is switched off before its preset, or only by the
-// footer page numbers that leave its first page out.
-enum class FirstPageNumberOff { WithFooterNumbers, BeforePreset };
-// Whether a new page-number box's text is turned before its font is set, or last.
-enum class BoxTextTurned { Last, BeforeFont };
 // The mirror-margin setting that the page-number commands give the section.
 enum class MirrorMargins { Off, On };
 
@@ -50,8 +45,6 @@ struct HostBuild {
     // The section tools (SectionCommands.cpp), and which property takes the Chinese font of a table's
     // title line.
     PresetLineNumbering presetLineNumbering;
-    FirstPageNumberOff firstPageNumberOff;
-    BoxTextTurned boxTextTurned;
     ChineseFontProperty titleChineseFont;
 };
 
@@ -70,19 +63,15 @@ addinhost::ClassRegistration classRegistration(const std::string& serverPath);
 void addFooterPageNumbers(const automation::Selection& selection, automation::WdPageNumberAlignment alignment,
                           MirrorMargins mirrorMargins);
 
-// How the page that holds the selection lies in the document's run of pages, for the landscape pages of
-// the section tools: an even or an odd page of an alternating layout, or a page of a layout that does
-// not alternate. The Word build alternates only when the document's first section has mirror margins;
-// the WPS build always.
+// The sides of pages in the document's run of pages, for the landscape pages of the section tools: an
+// even or an odd page of an alternating layout, or a page of a layout that does not alternate.
 enum class PageSide { Even, Odd, NotAlternating };
-PageSide landscapePageSide(const automation::Application& host);
+// Whether the pages alternate: in the Word build only when the document's first section has mirror
+// margins; in the WPS build always.
+bool pagesAlternate(const automation::Application& host);
 
 // The preset assignments between the header and footer flags and the book-fold sheets that the builds
 // make differently: the page's vertical alignment, endnotes and printing flags.
 void resetPresetFlags(const automation::PageSetup& page);
-
-// Writes the adjusted number of the box's page into the box, as "— n —". Leaves the selection in or on
-// the box.
-void renumberPageNumberBox(const automation::Selection& selection, const automation::Shape& box);
 
 } // namespace addin

@@ -100,6 +100,17 @@ std::optional<Setting> ruleSetting(const automation::Border& border, MastheadLoo
     return [border] { border.setLineStyle(WdLineStyle::Single); };
 }
 
+// A flat box that draws a rule by its borders may have an outline too: hiding turns it off, and showing
+// brings back the one that hiding turned off, but draws none where there was none.
+std::optional<Setting> ruleBoxOutline(const automation::ShapeFormat& outline, MastheadLook look) {
+    bool drawn = outline.visible();
+    if (look == MastheadLook::Hidden)
+        return drawn ? std::optional<Setting>([outline] { outline.setVisible(false); }) : std::nullopt;
+    if (drawn || !outline.keepsLook())
+        return std::nullopt;
+    return [outline] { outline.setVisible(true); };
+}
+
 // The text of a shape that has one; a line has none, and carries no text colour and no rules.
 std::optional<automation::Range> textOf(const automation::Shape& shape) {
     try {
@@ -135,8 +146,7 @@ void planSettings(const automation::Document& document, const automation::Shape&
         for (const automation::Range& cell : mastheadCells(document))
             settings.push_back(colourSetting(cell, row.table->of(look)));
     }
-    // A rule is a line (its outline) or a flat box whose text's borders draw it; such a box has no
-    // outline to show.
+    // A rule is a line (its outline) or a flat box whose text's borders draw it.
     std::optional<automation::Range> text;
     const bool rules = row.rules == Changed::Yes;
     if (row.text || rules)
@@ -155,6 +165,10 @@ void planSettings(const automation::Document& document, const automation::Shape&
     }
     if (row.line == Changed::Yes && !(rules && text))
         settings.push_back(visibilitySetting(shape.Line(), look));
+    else if (row.line == Changed::Yes) {
+        if (std::optional<Setting> outline = ruleBoxOutline(shape.Line(), look))
+            settings.push_back(std::move(*outline));
+    }
     if (row.fill == Changed::Yes)
         settings.push_back(visibilitySetting(shape.Fill(), look));
 }

@@ -1,25 +1,35 @@
 #include "addin/PageNumberBox.h"
 
+#include "addin/HostBuild.h"
 #include "platform/automation/Application.h"
+#include "platform/automation/Borders.h"
 #include "platform/automation/Document.h"
 #include "platform/automation/Error.h"
 #include "platform/automation/Font.h"
+#include "platform/automation/Frames.h"
+#include "platform/automation/PageSetup.h"
+#include "platform/automation/Paragraphs.h"
 #include "platform/automation/Range.h"
 #include "platform/automation/Sections.h"
-#include "platform/automation/Selection.h"
 #include "platform/automation/ShapeRange.h"
 #include "platform/automation/Shapes.h"
 
+#include <algorithm>
 #include <cctype>
+#include <string>
 
 namespace addin {
 
 namespace {
 
+using automation::WdHeaderFooterIndex;
 using automation::WdParagraphAlignment;
 
 constexpr std::string_view Dash = "—"; // U+2014
-constexpr float BoxWidth = 22;         // points
+constexpr const char* EmptyNumber = "—  —";
+constexpr int EmptyNumberLength = 4; // characters, as the hosts count them
+constexpr int NumberOffset = 2;      // the field goes behind the dash and its blank
+constexpr float BoxWidth = 22;       // points
 constexpr const char* BoxChineseFont = "标准公文_仿宋";
 constexpr const char* LatinFont = "Times New Roman";
 
@@ -50,40 +60,118 @@ float boxFontSize(Paper paper) {
     return paper == Paper::A4 ? 14 : 10.5f;
 }
 
-void setBoxFont(const automation::Range& text, float size) {
-    automation::Font font = text.Font();
+// The box's paragraph takes the look of the header it is put into: only the number shows, in the box's
+// font, with no indent, spacing or border that would move it off its place.
+void formatBoxParagraph(const automation::Range& paragraph, Paper paper) {
+    automation::ParagraphFormat format = paragraph.ParagraphFormat();
+    format.setCharacterUnitFirstLineIndent(0);
+    format.setCharacterUnitLeftIndent(0);
+    format.setLineSpacingRule(automation::WdLineSpacing::Single);
+    format.setSpaceBefore(0);
+    format.setSpaceAfter(0);
+    automation::Borders borders = format.Borders();
+    for (automation::WdBorderType side : {automation::WdBorderType::Top, automation::WdBorderType::Left,
+                                          automation::WdBorderType::Bottom, automation::WdBorderType::Right})
+        borders.Item(side).setLineStyle(automation::WdLineStyle::None);
+    automation::Font font = paragraph.Font();
     font.setNameFarEast(BoxChineseFont);
     font.setNameAscii(LatinFont);
-    font.setSize(size);
+    font.setNameOther(LatinFont);
+    font.setSize(boxFontSize(paper));
+    font.setBold(false);
+    font.setColor(automation::WdColor::Automatic);
 }
 
-// No outline, no inner margins, no fill: only the number shows.
-void clearBoxFrame(const automation::Shape& box) {
-    box.Line().setVisible(false);
-    automation::TextFrame frame = box.TextFrame();
-    frame.setMarginLeft(0);
-    frame.setMarginRight(0);
-    frame.setMarginTop(0);
-    frame.setMarginBottom(0);
-    box.Fill().setVisible(false);
+// The framed paragraph's text, without its mark.
+automation::Range frameText(const automation::Frame& frame) {
+    automation::Range text = frame.Range().Duplicate();
+    text.SetRange(text.start(), std::max(text.start(), text.end() - 1));
+    return text;
 }
 
-void finishBox(const automation::Shape& box, Paper paper) {
-    automation::Range text = box.TextFrame().TextRange();
-    // The box's text runs down the page.
-    if (hostBuild().boxTextTurned == BoxTextTurned::BeforeFont)
-        text.setOrientation(automation::MsoTextOrientation::Downward);
-    setBoxFont(text, boxFontSize(paper));
-    clearBoxFrame(box);
-    if (hostBuild().boxTextTurned == BoxTextTurned::Last)
-        text.setOrientation(automation::MsoTextOrientation::Downward);
+void setAlignment(const automation::Range& text, WdParagraphAlignment alignment) {
+    text.ParagraphFormat().setAlignment(alignment);
 }
 
-void setPlacement(const automation::Shape& box, const BoxPlacement& placement,
-                  const automation::Application& host) {
-    box.setLeft(host.CentimetersToPoints(placement.left));
-    box.setTop(host.CentimetersToPoints(placement.top));
-    box.TextFrame().TextRange().ParagraphFormat().setAlignment(placement.alignment);
+// The frames of a header that hold a page number.
+std::vector<automation::Frame> boxesOf(const automation::HeaderFooter& header) {
+    std::vector<automation::Frame> boxes;
+    automation::Frames frames = header.Range().Frames();
+    for (int i = 1; i <= frames.Count(); ++i) {
+        automation::Frame frame = frames.Item(i);
+        if (isPageNumberText(frameText(frame).text()))
+            boxes.push_back(frame);
+    }
+    return boxes;
+}
+
+// One box in the header for the pages of the side: a new one in front of its first paragraph outside a
+// table (a frame cannot stand in a table), or the one it holds already, from the section it showed the
+// header of.
+void putBox(const automation::HeaderFooter& header, Paper paper, PageSide side,
+            const automation::Application& host) {
+    if (std::vector<automation::Frame> boxes = boxesOf(header); !boxes.empty()) {
+        writePageNumber(frameText(boxes.front()));
+        placePageNumberBox({boxes.front(), side}, paper, side, host);
+        return;
+    }
+    automation::Paragraphs paragraphs = header.Range().Paragraphs();
+    int first = 1;
+    while (first < paragraphs.Count() &&
+           paragraphs.Item(first).Range().Information(automation::WdInformation::WithInTable) !=
+               automation::number(automation::MsoTriState::False))
+        ++first;
+    automation::Range paragraph = paragraphs.Item(first).Range();
+    paragraph.InsertBefore(std::string(EmptyNumber) + "\r");
+    paragraph.SetRange(paragraph.start(), paragraph.start() + EmptyNumberLength + 1);
+    automation::Frame frame = paragraph.Frames().Add(paragraph);
+    formatBoxParagraph(paragraph, paper);
+    writePageNumber(frameText(frame));
+    frame.Range().setOrientation(automation::MsoTextOrientation::Downward);
+    placePageNumberBox({frame, side}, paper, side, host);
+}
+
+// The section after the landscape one goes on showing the headers and footers that it showed, not the
+// boxes and not footers without page numbers.
+void keepFollowing(const automation::Document& document, int section, bool evenPages) {
+    if (section >= document.Sections().Count())
+        return;
+    automation::Section next = document.Sections().Item(section + 1);
+    for (const automation::HeadersFooters& kind : {next.Headers(), next.Footers()}) {
+        for (WdHeaderFooterIndex type : {WdHeaderFooterIndex::Primary, WdHeaderFooterIndex::EvenPages}) {
+            automation::HeaderFooter header = kind.Item(type);
+            if ((type == WdHeaderFooterIndex::Primary || evenPages) && header.linkToPrevious())
+                header.setLinkToPrevious(false);
+        }
+    }
+}
+
+// The landscape pages show their numbers in their boxes: the page numbers go from their footers, and
+// the rest of the footers stays.
+void clearFooterNumbers(const automation::Section& section, bool evenPages) {
+    for (WdHeaderFooterIndex type : {WdHeaderFooterIndex::Primary, WdHeaderFooterIndex::EvenPages}) {
+        if (type == WdHeaderFooterIndex::EvenPages && !evenPages)
+            continue;
+        automation::PageNumbers numbers = section.Footers().Item(type).PageNumbers();
+        while (numbers.Count() > 0)
+            numbers.Item(1).Delete();
+    }
+}
+
+std::optional<PageNumberBox> boxInText(const automation::Section& section) {
+    automation::ShapeRange shapes = section.Range().ShapeRange();
+    for (int i = 1; i <= shapes.Count(); ++i) {
+        automation::Shape shape = shapes.Item(i);
+        std::string text;
+        try {
+            text = shape.TextFrame().TextRange().text();
+        } catch (const automation::Error&) {
+            continue; // a line or a picture holds no text
+        }
+        if (isPageNumberText(text))
+            return PageNumberBox{shape, std::nullopt};
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -94,10 +182,6 @@ BoxPlacement pageNumberBoxPlacement(Paper paper, PageSide side) {
             return row.placement;
     }
     throw automation::Error("页码框没有这种位置。");
-}
-
-std::string pageNumberText(int number) {
-    return std::string(Dash) + " " + std::to_string(number) + " " + std::string(Dash);
 }
 
 bool isPageNumberText(std::string_view text) {
@@ -115,42 +199,77 @@ bool isPageNumberText(std::string_view text) {
     return true;
 }
 
-automation::Shape addPageNumberBox(const automation::Application& host, Paper paper) {
-    automation::Selection selection = host.Selection();
-    const PageSide side = landscapePageSide(host);
-    // Anchored at the new section's first paragraph, where the correction looks for it again.
-    automation::Shape box =
-        host.ActiveDocument().Shapes().AddTextbox(automation::MsoTextOrientation::VerticalFarEast, 73, 1,
-                                                  BoxWidth, boxHeight(paper, host), selection.Range());
-    box.setRelativeHorizontalPosition(automation::WdRelativeHorizontalPosition::Page);
-    box.setRelativeVerticalPosition(automation::WdRelativeVerticalPosition::Page);
-    setPlacement(box, pageNumberBoxPlacement(paper, side), host);
-    box.TextFrame().TextRange().setText(
-        pageNumberText(selection.Information(automation::WdInformation::ActiveEndAdjustedPageNumber)));
-    finishBox(box, paper);
-    return box;
+void writePageNumber(const automation::Range& text) {
+    text.setText(EmptyNumber);
+    automation::Range number = text.Duplicate();
+    number.SetRange(text.start() + NumberOffset, text.start() + NumberOffset);
+    text.Fields().Add(number, automation::WdFieldType::Page);
 }
 
-std::optional<automation::Shape> findPageNumberBox(const automation::Section& section) {
-    automation::ShapeRange shapes = section.Range().ShapeRange();
-    for (int i = 1; i <= shapes.Count(); ++i) {
-        automation::Shape shape = shapes.Item(i);
-        std::string text;
-        try {
-            text = shape.TextFrame().TextRange().text();
-        } catch (const automation::Error&) {
-            continue; // a line or a picture holds no text
-        }
-        if (isPageNumberText(text))
-            return shape;
+automation::Range PageNumberBox::text() const {
+    if (const automation::Frame* frame = std::get_if<automation::Frame>(&holder))
+        return frameText(*frame);
+    return std::get<automation::Shape>(holder).TextFrame().TextRange();
+}
+
+void addPageNumberBoxes(const automation::Application& host, const automation::Section& section,
+                        Paper paper) {
+    const bool alternate = pagesAlternate(host);
+    automation::PageSetup page = section.PageSetup();
+    if (alternate)
+        page.setOddAndEvenPagesHeaderFooter(true);
+    const bool evenPages = page.oddAndEvenPagesHeaderFooter();
+    keepFollowing(host.ActiveDocument(), section.index(), evenPages);
+    clearFooterNumbers(section, evenPages);
+    automation::HeadersFooters headers = section.Headers();
+    putBox(headers.Item(WdHeaderFooterIndex::Primary), paper,
+           alternate ? PageSide::Odd : PageSide::NotAlternating, host);
+    if (evenPages)
+        putBox(headers.Item(WdHeaderFooterIndex::EvenPages), paper,
+               alternate ? PageSide::Even : PageSide::NotAlternating, host);
+}
+
+std::vector<PageNumberBox> findPageNumberBoxes(const automation::Application& host,
+                                               const automation::Section& section) {
+    std::vector<PageNumberBox> boxes;
+    // A landscape page always comes behind a section break: the first section holds no box of a header.
+    const bool alternate = pagesAlternate(host);
+    for (WdHeaderFooterIndex type : {WdHeaderFooterIndex::Primary, WdHeaderFooterIndex::EvenPages}) {
+        automation::HeaderFooter header = section.Headers().Item(type);
+        if (section.index() == 1 || header.linkToPrevious() || !header.exists())
+            continue;
+        PageSide side = !alternate                               ? PageSide::NotAlternating
+                        : type == WdHeaderFooterIndex::EvenPages ? PageSide::Even
+                                                                 : PageSide::Odd;
+        for (const automation::Frame& frame : boxesOf(header))
+            boxes.push_back({frame, side});
     }
-    return std::nullopt;
+    if (std::optional<PageNumberBox> old = boxInText(section))
+        boxes.push_back(*old);
+    return boxes;
 }
 
-void placePageNumberBox(const automation::Shape& box, Paper paper, PageSide side,
+void placePageNumberBox(const PageNumberBox& box, Paper paper, PageSide side,
                         const automation::Application& host) {
-    setPlacement(box, pageNumberBoxPlacement(paper, side), host);
-    box.setHeight(boxHeight(paper, host));
+    const BoxPlacement placement = pageNumberBoxPlacement(paper, side);
+    const float left = host.CentimetersToPoints(placement.left);
+    const float top = host.CentimetersToPoints(placement.top);
+    if (const automation::Frame* frame = std::get_if<automation::Frame>(&box.holder)) {
+        frame->setRelativeHorizontalPosition(automation::WdRelativeHorizontalPosition::Page);
+        frame->setRelativeVerticalPosition(automation::WdRelativeVerticalPosition::Page);
+        frame->setHorizontalPosition(left);
+        frame->setVerticalPosition(top);
+        frame->setWidth(BoxWidth);
+        frame->setHeight(boxHeight(paper, host));
+    } else {
+        const automation::Shape& shape = std::get<automation::Shape>(box.holder);
+        shape.setRelativeHorizontalPosition(automation::WdRelativeHorizontalPosition::Page);
+        shape.setRelativeVerticalPosition(automation::WdRelativeVerticalPosition::Page);
+        shape.setLeft(left);
+        shape.setTop(top);
+        shape.setHeight(boxHeight(paper, host));
+    }
+    setAlignment(box.text(), placement.alignment);
 }
 
 } // namespace addin

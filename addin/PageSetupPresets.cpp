@@ -49,6 +49,10 @@ PageSide pageParity(const automation::Selection& selection) {
                                                                                           : PageSide::Odd;
 }
 
+PageSide landscapePageSide(const automation::Application& host) {
+    return pagesAlternate(host) ? pageParity(host.Selection()) : PageSide::NotAlternating;
+}
+
 void ApplyPageSetupPreset(const automation::PageSetup& page, const Preset& preset,
                           const automation::Application& host) {
     if (hostBuild().presetLineNumbering == PresetLineNumbering::SwitchedOff)

@@ -49,6 +49,9 @@ TopAndBottom landscapeTopAndBottom(const Preset& preset, PageSide side);
 // from the document's first page.
 PageSide pageParity(const automation::Selection& selection);
 
+// The side of the page that holds the selection: its parity where pages alternate (pagesAlternate).
+PageSide landscapePageSide(const automation::Application& host);
+
 // Assigns the preset to the page setup; a landscape preset takes its top and bottom margin as the page
 // that holds the selection needs them (landscapePageSide). The orientation goes first and the page size
 // last. The document's odd and even headers and footers are left as they are: they belong to the whole

@@ -7,9 +7,12 @@
 #include "platform/automation/Document.h"
 #include "platform/automation/Font.h"
 #include "platform/automation/PageSetup.h"
+#include "platform/automation/Range.h"
 #include "platform/automation/Sections.h"
 #include "platform/automation/Selection.h"
 #include "platform/automation/Shapes.h"
+
+#include <vector>
 
 namespace addin {
 
@@ -44,51 +47,46 @@ void insertLandscapePage() {
     automation::Application host = hostGlobal();
     automation::Selection selection = host.Selection();
     const InsertionState state = InsertSectionAtCursor(selection);
-    if (hostBuild().firstPageNumberOff == FirstPageNumberOff::BeforePreset)
-        selection.Sections()
-            .Item(1)
-            .Footers()
-            .Item(automation::WdHeaderFooterIndex::Primary)
-            .PageNumbers()
-            .setShowFirstPageNumber(false);
     const Paper paper = ClassifyPaper(selection.PageSetup(), host);
     ApplyPageSetupPreset(selection.PageSetup(), landscapePreset(paper), host);
-    addPageNumberBox(host, paper);
-    // The first page carries the box; the footers number the pages after it.
-    addRightPageNumbers(selection, automation::FirstPageNumber::Hidden);
+    const automation::Section landscape = selection.Sections().Item(1);
     // Back over the second break and the empty paragraphs to the new section's first paragraph, so that
     // the title never goes into the text that followed the cursor.
-    if (RestoreFollowingSection(host, paper, state))
+    const bool followed = RestoreFollowingSection(host, paper, state);
+    unnumberCut(host, state);
+    if (followed)
         selection.MoveLeft(automation::WdUnits::Character, state.emptyParagraphs + 1);
+    addPageNumberBoxes(host, landscape, paper);
     typeTableTitleLine(selection);
 }
 
-// One landscape section: its box renumbered and put back in place, its margins set again for its page's
-// side. A section without a page-number box is left as it is.
+// One landscape section: its boxes renumbered and put back in place, its margins set again for the
+// side of its first page. A section without a page-number box is left as it is.
 void correctLandscapeSection(const automation::Application& host, int index) {
     automation::Section section = host.ActiveDocument().Sections().Item(index);
     if (section.PageSetup().orientation() != automation::WdOrientation::Landscape)
         return;
-    std::optional<automation::Shape> box = findPageNumberBox(section);
-    if (!box)
+    const std::vector<PageNumberBox> boxes = findPageNumberBoxes(host, section);
+    if (boxes.empty())
         return;
-    automation::Selection selection = host.Selection();
-    box->Select();
-    renumberPageNumberBox(selection, *box);
-    box->setRelativeHorizontalPosition(automation::WdRelativeHorizontalPosition::Page);
-    box->setRelativeVerticalPosition(automation::WdRelativeVerticalPosition::Page);
     automation::PageSetup page = section.PageSetup();
     const Paper paper = ClassifyPaper(page, host);
     const Preset& preset = landscapePreset(paper);
     page.setOrientation(automation::WdOrientation::Landscape);
     page.setLeftMargin(host.CentimetersToPoints(preset.left));
     page.setRightMargin(host.CentimetersToPoints(preset.right));
-    // The side of the box's page: the selection stands at the box's anchor.
-    const PageSide side = landscapePageSide(host);
-    const TopAndBottom margins = landscapeTopAndBottom(preset, side);
+    // The margins follow the side of the section's first page as the engine lays it out.
+    automation::Range start = section.Range();
+    start.SetRange(start.start(), start.start());
+    start.Select();
+    const PageSide firstPage = landscapePageSide(host);
+    const TopAndBottom margins = landscapeTopAndBottom(preset, firstPage);
     page.setTopMargin(host.CentimetersToPoints(margins.top));
     page.setBottomMargin(host.CentimetersToPoints(margins.bottom));
-    placePageNumberBox(*box, paper, side, host);
+    for (const PageNumberBox& box : boxes) {
+        writePageNumber(box.text());
+        placePageNumberBox(box, paper, box.side.value_or(firstPage), host);
+    }
 }
 
 } // namespace
@@ -101,6 +99,7 @@ void Dqxhand::gIhbl_Click(const automation::CommandBarControl&, bool&) noexcept 
         const Paper paper = ClassifyPaper(selection.PageSetup(), host);
         ApplyPageSetupPreset(selection.PageSetup(), portraitPreset(paper), host);
         RestoreFollowingSection(host, paper, state);
+        unnumberCut(host, state);
     });
 }
 

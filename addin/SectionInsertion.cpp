@@ -1,8 +1,13 @@
 #include "addin/SectionInsertion.h"
 
 #include "platform/automation/Application.h"
+#include "platform/automation/Document.h"
 #include "platform/automation/Error.h"
+#include "platform/automation/Font.h"
+#include "platform/automation/ListFormat.h"
 #include "platform/automation/PageSetup.h"
+#include "platform/automation/Paragraphs.h"
+#include "platform/automation/Range.h"
 #include "platform/automation/Sections.h"
 #include "platform/automation/Selection.h"
 
@@ -34,6 +39,15 @@ void restoreMeasures(const automation::PageSetup& page, const PageMeasures& meas
     page.setDifferentFirstPageHeaderFooter(false);
 }
 
+// Whether text of the cursor's paragraph stands in front of the cursor. The selection is left as it was.
+bool insideParagraph(const automation::Selection& selection) {
+    automation::Range cursor = selection.Range().Duplicate();
+    const bool inside = selection.MoveLeft(WdUnits::Character, 1, automation::WdMovementType::Extend) == 1 &&
+                        selection.text() != "\r";
+    cursor.Select();
+    return inside;
+}
+
 // Paragraphs and breaks typed into a table cell or a text box would stay there when the break fails.
 void requireBodyText(const automation::Selection& selection) {
     if (selection.StoryType() != automation::WdStoryType::MainText ||
@@ -48,14 +62,14 @@ InsertionState InsertSectionAtCursor(const automation::Selection& selection) {
     requireBodyText(selection);
     InsertionState state;
     state.startSection = selection.Information(WdInformation::ActiveEndSectionNumber);
+    state.cursorPage = measuresOf(selection.PageSetup());
     if (selection.MoveRight() == 1) {
         state.landscapeFollows = selection.PageSetup().orientation() == automation::WdOrientation::Landscape;
         state.sameSection =
             selection.Information(WdInformation::ActiveEndSectionNumber) == state.startSection;
         selection.MoveLeft();
     }
-    if (state.sameSection && state.landscapeFollows)
-        state.followingPage = measuresOf(selection.PageSetup());
+    state.splitsParagraph = state.sameSection && insideParagraph(selection);
     state.emptyParagraphs = state.landscapeFollows ? 4 : 3;
     for (int i = 0; i < state.emptyParagraphs; ++i)
         selection.TypeParagraph();
@@ -71,13 +85,32 @@ bool RestoreFollowingSection(const automation::Application& host, Paper paper, c
     automation::Selection selection = host.Selection();
     selection.MoveRight(WdUnits::Character, state.emptyParagraphs);
     selection.InsertBreak(automation::WdBreakType::SectionBreakNextPage);
-    if (state.followingPage) {
-        restoreMeasures(selection.PageSetup(), *state.followingPage);
+    if (state.splitsParagraph)
+        selection.ParagraphFormat().setCharacterUnitFirstLineIndent(0);
+    if (state.landscapeFollows) {
+        restoreMeasures(selection.PageSetup(), state.cursorPage);
         return true;
     }
-    ApplyPageSetupPreset(selection.PageSetup(), portraitPreset(paper), host);
+    automation::PageSetup page = selection.PageSetup();
+    ApplyPageSetupPreset(page, portraitPreset(paper), host);
+    page.setHeaderDistance(state.cursorPage.header);
+    page.setFooterDistance(state.cursorPage.footer);
     addRightPageNumbers(selection, automation::FirstPageNumber::Shown);
     return true;
+}
+
+void unnumberCut(const automation::Application& host, const InsertionState& state) {
+    automation::Sections sections = host.ActiveDocument().Sections();
+    const int inserted = state.startSection + 1;
+    sections.Item(inserted).Range().ListFormat().RemoveNumbers();
+    if (state.splitsParagraph) {
+        sections.Item(inserted + 1).Range().Paragraphs().Item(1).Range().ListFormat().RemoveNumbers();
+        return;
+    }
+    automation::Paragraphs front = sections.Item(state.startSection).Range().Paragraphs();
+    automation::Range last = front.Item(front.Count()).Range();
+    if (last.text() == "\r")
+        last.ListFormat().RemoveNumbers();
 }
 
 void addRightPageNumbers(const automation::Selection& selection, automation::FirstPageNumber firstPage) {

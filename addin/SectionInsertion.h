@@ -26,10 +26,12 @@ struct InsertionState {
     int startSection = 0;          // the section that held the cursor
     bool sameSection = false;      // that section goes on after the cursor
     bool landscapeFollows = false; // the character after the cursor lies in a landscape section
+    bool splitsParagraph = false;  // the cursor stood inside a paragraph's text, not at its start
     int emptyParagraphs = 3;       // the paragraphs that make up the new section
-    // The page of the cursor's section, kept for the text after the cursor when that goes on in
-    // landscape.
-    std::optional<PageMeasures> followingPage;
+    // The page of the cursor's section as it was before the cut: the text after the cursor goes on
+    // with it when it goes on in landscape, and puts its page numbers where they stood when it goes on
+    // in portrait.
+    PageMeasures cursorPage{};
 };
 
 // Cuts the document at the cursor: empty paragraphs and a next-page section break in front of them.
@@ -41,9 +43,15 @@ InsertionState InsertSectionAtCursor(const automation::Selection& selection);
 // With the cursor at the start of the new section: when the cursor's section went on after the cursor,
 // a second next-page break behind the new section's empty paragraphs, in front of the text that
 // followed. That text then goes on as it was in landscape, or on the paper's portrait preset with
-// page numbers that its first page shows. Leaves the cursor behind the second break; true when that
-// break went in.
+// page numbers that its first page shows, its header and footer where they stood on the pages before.
+// A paragraph that the cut split goes on without a first-line indent, as the rest of a paragraph that
+// runs over a page. Leaves the cursor behind the second break; true when that break went in.
 bool RestoreFollowingSection(const automation::Application& host, Paper paper, const InsertionState& state);
+
+// The paragraphs that the cut made carry no list number or bullet of the paragraph they were cut from:
+// the new section's, the empty one that ends the section in front of it, and the rest of a paragraph
+// that the cut split (which goes on the item that it belongs to).
+void unnumberCut(const automation::Application& host, const InsertionState& state);
 
 // Page numbers on the right of the primary footer of the selection's section; `firstPage` whether its
 // first page shows its number.

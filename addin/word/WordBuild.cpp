@@ -19,8 +19,6 @@ const HostBuild& hostBuild() {
         .menuBarsThrough = MenuBarsThrough::ConnectedApplication,
         .menuPopup = MenuPopup::Kept,
         .presetLineNumbering = PresetLineNumbering::SwitchedOff,
-        .firstPageNumberOff = FirstPageNumberOff::WithFooterNumbers,
-        .boxTextTurned = BoxTextTurned::Last,
         .titleChineseFont = ChineseFontProperty::Name,
     };
     return build;

@@ -18,8 +18,6 @@ const HostBuild& hostBuild() {
         .menuBarsThrough = MenuBarsThrough::GlobalApplication,
         .menuPopup = MenuPopup::Released,
         .presetLineNumbering = PresetLineNumbering::Untouched,
-        .firstPageNumberOff = FirstPageNumberOff::BeforePreset,
-        .boxTextTurned = BoxTextTurned::BeforeFont,
         // WPS takes the Chinese font of the box and of the title through the same property.
         .titleChineseFont = ChineseFontProperty::NameFarEast,
     };

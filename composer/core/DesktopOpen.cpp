@@ -9,13 +9,13 @@ namespace composer {
 std::string notOpenedMessage(DesktopItem item, const std::string& pathOrAddress) {
     switch (item) {
     case DesktopItem::Document:
-        return "无法启动文字处理程序，文档已保存在：\n" + pathOrAddress;
+        return "无法启动文字处理程序，文档已保存在：\n" + pathOrAddress + "\n请用文字处理程序打开它。";
     case DesktopItem::HelpPage:
-        return "无法启动打开帮助文档的程序，帮助文档位于：\n" + pathOrAddress;
+        return "无法启动打开帮助文档的程序，帮助文档位于：\n" + pathOrAddress + "\n请用浏览器打开它。";
     case DesktopItem::WebPage:
         break;
     }
-    return "无法启动打开网页的程序，网页地址是：\n" + pathOrAddress;
+    return "无法启动打开网页的程序，网页地址是：\n" + pathOrAddress + "\n请在浏览器中打开这个地址。";
 }
 
 void reportNotOpened(DesktopItem item, const std::string& pathOrAddress) {

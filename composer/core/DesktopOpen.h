@@ -9,7 +9,8 @@ namespace composer {
 
 enum class DesktopItem { Document, HelpPage, WebPage };
 
-// The message for an item that no program could be started for; it names the full path or address.
+// The message for an item that no program could be started for; it names the full path or address on a
+// line of its own, and ends in a sentence that says what to do with it.
 std::string notOpenedMessage(DesktopItem item, const std::string& pathOrAddress);
 
 // Shows notOpenedMessage in the system's message box.

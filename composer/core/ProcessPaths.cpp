@@ -1,8 +1,10 @@
 #include "composer/core/ProcessPaths.h"
 
 #include "composer/core/AuthorityProfile.h"
+#include "composer/core/ListFile.h"
 #include "platform/ini/IniFile.h"
 #include "platform/shell/Shell.h"
+#include "platform/text/TextFile.h"
 
 namespace composer {
 
@@ -26,10 +28,17 @@ std::string templateFolderFor(const std::string& dataFolder, bool administrative
     return administrativeStyle ? dataFolder : dataFolder + "/dang";
 }
 
+void removeLeftoverTemporaries(const std::string& iniPath) {
+    text::removeLeftoverTemporaryFiles(iniPath);
+    for (const char* suffix : ListSuffixes)
+        text::removeLeftoverTemporaryFiles(iniPath + suffix);
+}
+
 void initialiseProcessPaths() {
     ProcessPaths& p = paths();
     p.DataFolder = deriveDataFolder();
     p.IniPath = p.DataFolder + "/dqx.ini";
+    removeLeftoverTemporaries(p.IniPath);
     ini::IniFile settings(p.IniPath);
     std::string profile = currentProfileName(settings, "");
     p.TemplateFolder = templateFolderFor(p.DataFolder, settings.readBool(profile, "xz", true));

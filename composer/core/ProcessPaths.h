@@ -27,7 +27,12 @@ std::string deriveDataFolder();
 // TemplateFolder for a data folder and the profile's style (xz true: administrative).
 std::string templateFolderFor(const std::string& dataFolder, bool administrativeStyle);
 
-// The chooser's creation step: DataFolder, IniPath and TemplateFolder from the settings file.
+// Removes the temporary files that writes of the settings file and the pick lists left when they ended
+// before their rename (a program killed half way); a write that runs right now keeps its file.
+void removeLeftoverTemporaries(const std::string& iniPath);
+
+// The chooser's creation step: DataFolder, IniPath and TemplateFolder from the settings file, after the
+// leftovers of earlier runs' writes are removed.
 void initialiseProcessPaths();
 
 // The path of a template file in TemplateFolder.

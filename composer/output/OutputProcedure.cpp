@@ -5,8 +5,9 @@
 #include "composer/core/ProfileMemory.h"
 #include "composer/core/SerialMemory.h"
 #include "composer/core/ShowMessage.h"
+#include "composer/output/BodyTrim.h"
+#include "composer/output/HandOffReports.h"
 #include "composer/output/TemplateCheck.h"
-#include "composer/output/UnopenedDocuments.h"
 #include "platform/ini/IniFile.h"
 #include "platform/text/Lines.h"
 #include "platform/ui/Application.h"
@@ -15,6 +16,7 @@
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Edit.h"
+#include "platform/ui/ExceptionText.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Memo.h"
 
@@ -126,10 +128,12 @@ HostCopy hostCopyOf(const OutputPlan& plan, const OutputValues& values) {
 } // namespace
 
 void TrimBodyLines(ui::Memo& body) {
-    for (int i = 0; i < body.lineCount(); ++i) {
-        ui::Application::current().processMessages();
-        body.setLine(i, text::trimmed(body.line(i)));
-    }
+    // One pass over the whole body takes milliseconds even for megabytes: the window is let through
+    // once before it, as it is between the lines of a trim that goes line by line.
+    ui::Application::current().processMessages();
+    std::string trimmed = trimmedBodyText(body.text());
+    if (trimmed != body.text())
+        body.setText(std::move(trimmed));
 }
 
 void setOutputHostFactory(OutputHostFactory factory) {
@@ -208,7 +212,7 @@ void OutputDocument(ui::Form& form, const DocumentFields& fields, const OutputPl
         // The half-made document goes to the user before the program ends, and so does the news
         // when nothing could show it: no message can be shown once the program is ending.
         host.reset();
-        reportUnopenedDocuments();
+        reportHandOffFaults();
         ui::Application::current().terminate();
         return;
     } catch (const std::exception& failure) {
@@ -220,12 +224,12 @@ void OutputDocument(ui::Form& form, const DocumentFields& fields, const OutputPl
         if (wps || plan.steps.wordFailures == WordFailures::Propagate)
             throw;
         // The document stays as far as it was made; the form goes on as after a run.
-        showMessage(failure.what());
+        showMessage(ui::exceptionText(failure));
     }
     host->release();
     // A document that no word processor could show stays in the drafts folder; the form stays on
     // screen then, so that the user is not left without a window.
-    if (reportUnopenedDocuments())
+    if (reportHandOffFaults())
         return;
     form.setWindowState(ui::WindowState::Minimised);
 }

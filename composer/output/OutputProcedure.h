@@ -81,7 +81,7 @@ struct OutputPlan {
 using OutputHostFactory = std::function<std::unique_ptr<OutputHost>()>;
 void setOutputHostFactory(OutputHostFactory factory);
 
-// TrimBodyLines: trims every line of the body, letting pending messages through between lines.
+// TrimBodyLines: trims every line of the body (trimmedBodyText), letting pending messages through first.
 void TrimBodyLines(ui::Memo& body);
 
 // Reads the form's fields and the profile into the values the slot rows use; widens a bare secrecy

@@ -15,7 +15,7 @@ ListFileMemo::ListFileMemo(ui::Memo& memo, const std::string& suffix)
 
 void ListFileMemo::load() {
     try {
-        m_memo.setText(text::withCrLf(text::readCodePageFile(m_path)));
+        m_memo.setText(text::withCrLf(readListText(m_path)));
         m_unreadable = false;
     } catch (const text::FileError& error) {
         std::error_code ignored;

@@ -5,7 +5,8 @@
 #include "composer/core/FormLayout.h"
 #include "composer/core/ProcessPaths.h"
 #include "composer/core/ProductPages.h"
-#include "composer/output/UnopenedDocuments.h"
+#include "composer/core/ShowMessage.h"
+#include "composer/output/HandOffReports.h"
 #include "composer/windows/ChooserChoices.h"
 #include "composer/windows/DocumentForms.h"
 #include "composer/windows/TForm10.h"
@@ -114,6 +115,9 @@ void TForm1::setUpControls() {
 
 void TForm1::FormCreate() {
     initialiseProcessPaths();
+    // A settings file that cannot be read right is left alone; the user learns why once, here.
+    if (const auto refusal = ini::IniFile(paths().IniPath).refusal())
+        showMessage(*refusal);
 }
 
 void TForm1::Button1Click() {
@@ -154,8 +158,9 @@ void TForm1::OpenBlankTemplate(BlankPage page, const AuthorityProfile& profile) 
         setWindowState(ui::WindowState::Minimised);
     }
     // Behind the word processor, which shows the blank document: the word processor may show its window
-    // before or after the chooser is back. A document that nothing shows is named in a message instead.
-    if (!reportUnopenedDocuments())
+    // before or after the chooser is back. A document that nothing shows or could not be saved is named
+    // in a message instead.
+    if (!reportHandOffFaults())
         sendToBack();
 }
 

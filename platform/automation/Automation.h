@@ -16,6 +16,8 @@
 #include "platform/automation/Document.h"
 #include "platform/automation/Error.h"
 #include "platform/automation/Font.h"
+#include "platform/automation/Frames.h"
+#include "platform/automation/ListFormat.h"
 #include "platform/automation/PageSetup.h"
 #include "platform/automation/Paragraphs.h"
 #include "platform/automation/Range.h"

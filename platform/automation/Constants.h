@@ -130,6 +130,9 @@ enum class MsoTextOrientation : int {
     HorizontalRotatedFarEast = 6,
 };
 
+// Fields.Add: the kind of field.
+enum class WdFieldType : int { Page = 33 };
+
 // CommandBarControl.Type.
 enum class MsoControlType : int { Button = 1, Popup = 10 };
 // CommandBarControl.Id of a control of one's own; other ids are the word processor's own commands.

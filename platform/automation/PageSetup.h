@@ -67,7 +67,8 @@ public:
     void setMirrorMargins(bool mirror) const;
     bool differentFirstPageHeaderFooter() const;
     void setDifferentFirstPageHeaderFooter(bool different) const;
-    // Headers and footers of their own for even pages (document).
+    // Headers and footers of their own for even pages (document). Turned on, the even pages of every
+    // section go on showing what its other pages show, from copies of their own.
     bool oddAndEvenPagesHeaderFooter() const;
     void setOddAndEvenPagesHeaderFooter(bool different) const;
     // How the section starts.

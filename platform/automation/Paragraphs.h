@@ -30,6 +30,9 @@ class Paragraphs {
 public:
     Paragraphs(std::shared_ptr<wordproc::Document> document, wordproc::StoryId story)
         : m_document(std::move(document)), m_story(story) {}
+    // Paragraphs first..last (from 1) of the story: those of a range.
+    Paragraphs(std::shared_ptr<wordproc::Document> document, wordproc::StoryId story, int first, int last)
+        : m_document(std::move(document)), m_story(story), m_first(first), m_last(last) {}
 
     int Count() const;
     // The n-th paragraph (from 1) as the story stands at the moment of the call.
@@ -38,6 +41,8 @@ public:
 private:
     std::shared_ptr<wordproc::Document> m_document;
     wordproc::StoryId m_story;
+    int m_first = 1;
+    int m_last = 0; // 0: to the story's last paragraph
 };
 
 } // namespace automation

@@ -2,9 +2,12 @@
 
 #include "platform/automation/Error.h"
 #include "platform/automation/Font.h"
+#include "platform/automation/Frames.h"
+#include "platform/automation/ListFormat.h"
 #include "platform/automation/Paragraphs.h"
 #include "platform/automation/ShapeRange.h"
 #include "platform/wordproc/Document.h"
+#include "platform/wordproc/DocumentFrames.h"
 #include "platform/wordproc/DocumentSelection.h"
 #include "platform/wordproc/DocumentShapes.h"
 #include "platform/wordproc/DocumentTables.h"
@@ -22,6 +25,18 @@ int Range::start() const {
 
 int Range::end() const {
     return m_span->end;
+}
+
+void Range::SetRange(int start, int end) const {
+    if (start < 0 || end < start)
+        throw Error("区域的起止位置无效（" + std::to_string(start) + "，" + std::to_string(end) + "）。");
+    int length = m_document->text().story(m_span->story).end;
+    m_span->start = std::min(start, length);
+    m_span->end = std::min(end, length);
+}
+
+Range Range::Duplicate() const {
+    return Range(m_document, m_document->text().track(*m_span), m_bookmark);
 }
 
 std::string Range::text() const {
@@ -56,6 +71,24 @@ ParagraphFormat Range::ParagraphFormat() const {
     return automation::ParagraphFormat(m_document, m_span);
 }
 
+Paragraphs Range::Paragraphs() const {
+    wordproc::DocumentText& text = m_document->text();
+    int first = text.paragraphAt(m_span->story, m_span->start);
+    int last = text.paragraphAt(m_span->story, std::max(m_span->start, m_span->end - 1));
+    return automation::Paragraphs(m_document, m_span->story, first, last);
+}
+
+ListFormat Range::ListFormat() const {
+    m_document->text();
+    return automation::ListFormat(m_document, m_span);
+}
+
+int Range::Information(WdInformation type) const {
+    if (type != WdInformation::WithInTable)
+        throw Error("不支持所要求的信息类型。");
+    return number(m_document->text().inTable(*m_span) ? MsoTriState::True : MsoTriState::False);
+}
+
 void Range::Select() const {
     m_document->selection().select(*m_span);
 }
@@ -66,22 +99,27 @@ ShapeRange Range::ShapeRange() const {
     return automation::ShapeRange(m_document, m_document->shapes().anchoredIn(*m_span));
 }
 
-namespace {
-
-int frameOf(const wordproc::Span& span) {
-    if (span.story.kind != wordproc::StoryKind::TextFrame)
-        throw Error("只有文本框中的文字才有文字方向。");
-    return span.story.key;
+Frames Range::Frames() const {
+    m_document->text();
+    return automation::Frames(m_document, m_span);
 }
 
-} // namespace
+Fields Range::Fields() const {
+    m_document->text();
+    return automation::Fields(m_document);
+}
 
 MsoTextOrientation Range::orientation() const {
-    return m_document->shapes().textOrientation(frameOf(*m_span));
+    if (m_span->story.kind == wordproc::StoryKind::TextFrame)
+        return m_document->shapes().textOrientation(m_span->story.key);
+    return m_document->frames().textDirection(*m_span);
 }
 
 void Range::setOrientation(MsoTextOrientation orientation) const {
-    m_document->shapes().setTextOrientation(frameOf(*m_span), orientation);
+    if (m_span->story.kind == wordproc::StoryKind::TextFrame)
+        m_document->shapes().setTextOrientation(m_span->story.key, orientation);
+    else
+        m_document->frames().setTextDirection(*m_span, orientation);
 }
 
 } // namespace automation

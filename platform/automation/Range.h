@@ -15,8 +15,12 @@ struct Span;
 
 namespace automation {
 
+class Fields;
 class Font;
+class Frames;
+class ListFormat;
 class ParagraphFormat;
+class Paragraphs;
 class ShapeRange;
 
 class Range {
@@ -27,6 +31,12 @@ public:
 
     int start() const;
     int end() const;
+    // The place the range holds, for the other objects of the model that work on it.
+    const std::shared_ptr<wordproc::Span>& span() const { return m_span; }
+    // Makes the range hold characters [start, end) of its story (limited to the story).
+    void SetRange(int start, int end) const;
+    // A range of its own over the same characters: moving one leaves the other.
+    Range Duplicate() const;
 
     // The characters, paragraph marks as "\r" (ends of table cells as "\r\a").
     std::string text() const;
@@ -42,12 +52,22 @@ public:
 
     automation::Font Font() const;
     automation::ParagraphFormat ParagraphFormat() const;
+    // The paragraphs that the range touches, and their list numbering.
+    automation::Paragraphs Paragraphs() const;
+    automation::ListFormat ListFormat() const;
+    // WithInTable: whether the range starts in a table cell (MsoTriState). Throws Error for another
+    // question.
+    int Information(WdInformation type) const;
 
     // Makes the range the selection of the document's window.
     void Select() const;
     // The floating shapes anchored in the range's characters; for the text of a text box, that box.
     automation::ShapeRange ShapeRange() const;
-    // The direction of a text box's text. Throws Error for text outside text boxes.
+    // The frames of the range's paragraphs, and the fields that go into its text.
+    automation::Frames Frames() const;
+    automation::Fields Fields() const;
+    // The direction of a text box's text, or of a frame's (horizontal, upward or downward). Throws Error
+    // for text outside text boxes and frames.
     MsoTextOrientation orientation() const;
     void setOrientation(MsoTextOrientation orientation) const;
 

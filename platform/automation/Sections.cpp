@@ -18,6 +18,17 @@ int PageNumbers::Count() const {
     return m_document->headersFooters().pageNumberCount(m_section, m_kind, m_type);
 }
 
+PageNumber PageNumbers::Item(int n) const {
+    if (n < 1 || n > Count())
+        throw Error("所要求的页码不存在：第 " + std::to_string(n) + " 个（共 " + std::to_string(Count()) +
+                    " 个）。");
+    return PageNumber(m_document, m_section, m_kind, m_type, n);
+}
+
+void PageNumber::Delete() const {
+    m_document->headersFooters().deletePageNumber(m_section, m_kind, m_type, m_index);
+}
+
 bool PageNumbers::showFirstPageNumber() const {
     return m_document->headersFooters().showFirstPageNumber(m_section, m_kind);
 }
@@ -44,6 +55,15 @@ void PageNumbers::setStartingNumber(int number) const {
 
 PageNumbers HeaderFooter::PageNumbers() const {
     return automation::PageNumbers(m_document, m_section, m_kind, m_type);
+}
+
+Range HeaderFooter::Range() const {
+    int part = m_document->headersFooters().ownPart(m_section, m_kind, m_type);
+    wordproc::StoryId story{m_kind == wordproc::HeaderFooterKind::Header ? wordproc::StoryKind::Header
+                                                                         : wordproc::StoryKind::Footer,
+                            part};
+    wordproc::DocumentText& text = m_document->text();
+    return automation::Range(m_document, text.track(text.story(story)));
 }
 
 bool HeaderFooter::isHeader() const {

@@ -15,6 +15,25 @@ namespace automation {
 class PageSetup;
 class Range;
 
+// One page number of a header or footer.
+class PageNumber {
+public:
+    PageNumber(std::shared_ptr<wordproc::Document> document, int section, wordproc::HeaderFooterKind kind,
+               WdHeaderFooterIndex type, int index)
+        : m_document(std::move(document)), m_section(section), m_kind(kind), m_type(type), m_index(index) {}
+
+    // Takes the number out of the header or footer; the rest of what it holds stays. A linked one becomes
+    // the section's own first.
+    void Delete() const;
+
+private:
+    std::shared_ptr<wordproc::Document> m_document;
+    int m_section;
+    wordproc::HeaderFooterKind m_kind;
+    WdHeaderFooterIndex m_type;
+    int m_index;
+};
+
 // The page numbers of one header or footer of a section, and how the section numbers its pages.
 class PageNumbers {
 public:
@@ -22,14 +41,19 @@ public:
                 WdHeaderFooterIndex type)
         : m_document(std::move(document)), m_section(section), m_kind(kind), m_type(type) {}
 
-    // Puts the page number, in the form "— 1 —", into the header or footer in place of any that it holds.
-    // Left and right numbers stand one character in from the margin; inside and outside ones take odd
-    // pages as right-hand ones, the even pages' own header or footer taking the other side (the document
-    // gets them). With the first page number hidden the section's first page gets a header or footer of
-    // its own without the number. A linked header or footer becomes the section's own first.
+    // Puts the page number, in the form "— 1 —", into the header or footer in place of any that it holds,
+    // or behind everything it holds (the user's own text, fields and tabs stay). Left and right numbers
+    // stand one character in from the margin; inside and outside ones take odd pages as right-hand ones,
+    // the even pages' own header or footer taking the other side (the document gets them); with another
+    // alignment a primary one's numbers go to the even pages' own too where those show none. With the
+    // first page number hidden the section's first page gets a header or footer of its own without the
+    // number. A linked header or footer becomes the section's own first.
     void Add(WdPageNumberAlignment alignment = WdPageNumberAlignment::Right,
              FirstPageNumber firstPage = FirstPageNumber::Shown) const;
+    // The numbers in the form "— 1 —"; the user's own text with a page field ("第 1 页") is not one.
     int Count() const;
+    // The n-th number (from 1). Throws Error when there is none.
+    PageNumber Item(int n) const;
     // Whether the section's first page shows the number; false gives it a first-page header or footer
     // without the number.
     bool showFirstPageNumber() const;
@@ -56,6 +80,9 @@ public:
         : m_document(std::move(document)), m_section(section), m_kind(kind), m_type(type) {}
 
     automation::PageNumbers PageNumbers() const;
+    // Its whole text. Edits through a linked one would change the previous section's as well: the section
+    // is given its own first, holding what it showed.
+    automation::Range Range() const;
     WdHeaderFooterIndex index() const { return m_type; }
     bool isHeader() const;
     // Whether the pages show it: the first-page one only with a different first page, the even-page one

@@ -71,6 +71,10 @@ bool ShapeFormat::visible() const {
     return m_document->shapes().visible(m_shapeIds.at(0), m_part);
 }
 
+bool ShapeFormat::keepsLook() const {
+    return m_document->shapes().keepsLook(m_shapeIds.at(0), m_part);
+}
+
 void ShapeFormat::setVisible(bool visible) const {
     for (int id : m_shapeIds)
         m_document->shapes().setVisible(id, m_part, visible);

@@ -48,6 +48,9 @@ public:
 
     bool visible() const;
     void setVisible(bool visible) const;
+    // Whether it is turned off and keeps what it showed, which turning it on brings back (one that was
+    // never drawn keeps nothing, and comes on black or white).
+    bool keepsLook() const;
     WdColor color() const;
     void setColor(WdColor bgr) const;
 

@@ -43,7 +43,7 @@ std::optional<int> parseInteger(std::string_view text) {
 int toInteger(std::string_view text) {
     if (auto value = parseInteger(text))
         return *value;
-    throw ConvertError("'" + std::string(text) + "' is not a valid integer value");
+    throw ConvertError("“" + std::string(text) + "”不是有效的整数");
 }
 
 int toIntegerOr(std::string_view text, int fallback) {

@@ -8,7 +8,7 @@
 
 namespace text {
 
-// Text that is not a whole number. what() is the runtime's message: '<text>' is not a valid integer value
+// Text that is not a whole number. what() is the message, without a closing mark: “<text>”不是有效的整数
 class ConvertError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;

@@ -7,7 +7,7 @@ namespace text {
 
 Iconv::Iconv(const char* to, const char* from) : m_descriptor(iconv_open(to, from)) {
     if (m_descriptor == reinterpret_cast<iconv_t>(-1))
-        throw std::runtime_error(std::string("no converter from ") + from + " to " + to);
+        throw std::runtime_error(std::string("系统缺少从 ") + from + " 到 " + to + " 的编码转换");
 }
 
 Iconv::~Iconv() {

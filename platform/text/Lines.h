@@ -21,5 +21,7 @@ std::string withCrLf(std::string_view text);
 
 // Removes blanks and control characters (code points up to U+0020) from both ends.
 std::string trimmed(std::string_view text);
+// The same, as a view into the text.
+std::string_view trimmedView(std::string_view text);
 
 } // namespace text

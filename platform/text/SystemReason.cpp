@@ -40,6 +40,18 @@ std::string systemReason(int code) {
         return "这不是普通文件，而是设备、管道或套接字";
     case ENOMEM:
         return "内存不足";
+    case EEXIST:
+        return "文件已存在";
+    case EXDEV:
+        return "不能跨磁盘移动";
+    case ENOTEMPTY:
+        return "文件夹不是空的";
+    case EAGAIN:
+        return "资源暂时不可用";
+    case EINTR:
+        return "操作被中断";
+    case EINVAL:
+        return "参数无效";
     default:
         return "系统错误（代码 " + std::to_string(code) + "）";
     }

@@ -1,12 +1,17 @@
 #include "platform/text/TextFile.h"
 
 #include "platform/text/Encoding.h"
+#include "platform/text/FileEncoding.h"
+#include "platform/text/FolderLock.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
-#include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <limits>
+#include <memory>
+#include <mutex>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -15,21 +20,29 @@ namespace text {
 
 namespace {
 
-std::string openError(const std::string& path, int error) {
-    return "Cannot open file \"" + path + "\". " + std::strerror(error);
+FileError openError(const std::string& path, int code, const std::string& reason = {}) {
+    const FileError error("", code, reason);
+    return FileError("无法打开文件“" + path + "”：" + error.reason() + "。", code, error.reason());
 }
 
-std::string createError(const std::string& path, int error) {
-    return "Cannot create file \"" + path + "\". " + std::strerror(error);
+FileError createError(const std::string& path, int code) {
+    const std::string reason = systemReason(code);
+    return FileError("无法创建文件“" + path + "”：" + reason + "。", code, reason);
 }
 
 // The code is taken before the message is made, which may change errno.
 [[noreturn]] void failOpening(const std::string& path, int code) {
-    throw FileError(openError(path, code), code);
+    throw openError(path, code);
 }
 
 [[noreturn]] void failCreating(const std::string& path, int code) {
-    throw FileError(createError(path, code), code);
+    throw createError(path, code);
+}
+
+// A file longer than its reader takes; the message names the limit.
+[[noreturn]] void failTooLarge(const std::string& path, std::size_t maxBytes) {
+    const FileError error = openError(path, EFBIG, "文件过大（超过 " + sizeText(maxBytes) + "）");
+    throw FileTooLarge(error.what(), EFBIG, error.reason());
 }
 
 // Closes the descriptor when it goes out of scope.
@@ -87,6 +100,65 @@ bool isReadOnlyFile(const struct stat& info) {
     return (info.st_mode & 0222) == 0;
 }
 
+struct ReplaceSteps {
+    std::mutex lock;
+    std::function<void(ReplaceStep, const std::string&)> observer;
+};
+
+ReplaceSteps& replaceSteps() {
+    static ReplaceSteps instance;
+    return instance;
+}
+
+void observe(ReplaceStep step, const std::string& path) {
+    std::function<void(ReplaceStep, const std::string&)> observer;
+    {
+        std::lock_guard guard(replaceSteps().lock);
+        observer = replaceSteps().observer;
+    }
+    if (observer)
+        observer(step, path);
+}
+
+// The rename is a change of the folder: it survives a crash only once the folder is on the disk. A file
+// system that cannot sync a folder (EINVAL) keeps it as well as it can.
+void syncFolder(const std::string& folder, const std::string& path) {
+    FileDescriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (fd.get() < 0)
+        return;
+    if (::fsync(fd.get()) != 0 && errno != EINVAL)
+        throw createError(path, errno);
+    observe(ReplaceStep::FolderSynced, folder);
+}
+
+// The temporary files of a file's writes: "<name>.tmp-" and the six letters or digits that mkstemp puts
+// in place of "XXXXXX".
+const std::string TemporaryInfix = ".tmp-";
+
+// The six characters that mkstemp chose, or an empty view when the name has other ones there.
+std::string_view randomPart(std::string_view name, std::string_view prefix) {
+    if (name.size() != prefix.size() + 6 || !name.starts_with(prefix))
+        return {};
+    const std::string_view part = name.substr(prefix.size());
+    for (char c : part) {
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')))
+            return {};
+    }
+    return part;
+}
+
+// A leftover of a write: "<name>.tmp-XXXXXX", or "<name>.XXXXXX" as writes of earlier versions named
+// them. Six lower-case letters there ("dqx.ini.backup") are a word that someone chose rather than
+// mkstemp's choice, which they are once in two hundred times; such a file stays.
+bool isLeftoverName(std::string_view name, std::string_view file) {
+    const std::string ours = std::string(file) + TemporaryInfix;
+    if (!randomPart(name, ours).empty())
+        return true;
+    const std::string_view earlier = randomPart(name, std::string(file) + ".");
+    return !earlier.empty() &&
+           !std::all_of(earlier.begin(), earlier.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+}
+
 } // namespace
 
 std::string readBinaryFile(const std::string& path) {
@@ -108,7 +180,7 @@ std::string readAll(int fd, const std::string& path, std::size_t maxBytes) {
         if (got == 0)
             break;
         if (static_cast<std::size_t>(got) > maxBytes - bytes.size())
-            throw FileTooLarge(openError(path, EFBIG), EFBIG);
+            failTooLarge(path, maxBytes);
         bytes.append(buffer, static_cast<std::size_t>(got));
     }
     return bytes;
@@ -141,7 +213,7 @@ FileDescriptor openRegularFile(const std::string& path, struct stat& info) {
     if (S_ISDIR(info.st_mode))
         failOpening(path, EISDIR);
     if (!S_ISREG(info.st_mode))
-        throw NotAFile(openError(path, ENXIO), ENXIO);
+        throw NotAFile(openError(path, ENXIO).what(), ENXIO);
     int flags = ::fcntl(fd.get(), F_GETFL);
     if (flags < 0 || ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK) != 0)
         failOpening(path, errno);
@@ -160,15 +232,30 @@ std::string readRegularFile(const std::string& path, std::size_t maxBytes) {
     FileDescriptor fd = openRegularFile(path, info);
     // A file that says it is too long is refused before anything of it is read.
     if (static_cast<std::uint64_t>(info.st_size) > maxBytes)
-        throw FileTooLarge(openError(path, EFBIG), EFBIG);
+        failTooLarge(path, maxBytes);
     return readAll(fd.get(), path, maxBytes);
 }
 
-std::string readCodePageFile(const std::string& path) {
-    return gb18030ToUtf8(readBinaryFile(path));
+std::string sizeText(std::size_t bytes) {
+    if (bytes >= (1u << 20) && bytes % (1u << 20) == 0)
+        return std::to_string(bytes >> 20) + " MB";
+    if (bytes >= 1024 && bytes % 1024 == 0)
+        return std::to_string(bytes >> 10) + " KB";
+    return std::to_string(bytes) + " 字节";
+}
+
+std::string readCodePageFile(const std::string& path, std::size_t maxBytes) {
+    const std::string bytes = readRegularFile(path, maxBytes);
+    try {
+        return gb18030ToUtf8(toCodePageBytes(bytes).bytes);
+    } catch (const EncodingError& error) {
+        throw openError(path, 0, error.what());
+    }
 }
 
 void writeBinaryFileAtomically(const std::string& path, std::string_view bytes) {
+    const std::string folder = FolderLock::folderOf(path);
+    FolderLock lock(folder);
     struct stat existing {};
     bool exists = ::stat(path.c_str(), &existing) == 0;
     if (exists && S_ISDIR(existing.st_mode))
@@ -176,7 +263,7 @@ void writeBinaryFileAtomically(const std::string& path, std::string_view bytes) 
     if (exists && isReadOnlyFile(existing))
         failCreating(path, EACCES);
 
-    std::string pattern = path + ".XXXXXX";
+    std::string pattern = path + TemporaryInfix + "XXXXXX";
     FileDescriptor fd(::mkstemp(pattern.data()));
     if (fd.get() < 0)
         failCreating(path, errno);
@@ -184,11 +271,42 @@ void writeBinaryFileAtomically(const std::string& path, std::string_view bytes) 
     mode_t mode = exists ? (existing.st_mode & 07777) : 0644;
     if (::fchmod(fd.get(), mode) != 0 || !writeAll(fd.get(), bytes) || ::fsync(fd.get()) != 0)
         failCreating(path, errno);
+    observe(ReplaceStep::Synced, temporary.path());
     if (::close(fd.release()) != 0)
         failCreating(path, errno);
     if (::rename(temporary.path().c_str(), path.c_str()) != 0)
         failCreating(path, errno);
     temporary.commit();
+    observe(ReplaceStep::Renamed, path);
+    syncFolder(folder, path);
+}
+
+void setReplaceStepObserver(std::function<void(ReplaceStep, const std::string&)> observer) {
+    std::lock_guard guard(replaceSteps().lock);
+    replaceSteps().observer = std::move(observer);
+}
+
+int removeLeftoverTemporaryFiles(const std::string& path) {
+    const std::string folder = FolderLock::folderOf(path);
+    const std::string file = path.substr(path.find_last_of('/') + 1);
+    int removed = 0;
+    try {
+        FolderLock lock(folder);
+        std::unique_ptr<DIR, int (*)(DIR*)> listing(::opendir(folder.c_str()), ::closedir);
+        if (!listing)
+            return 0;
+        while (const dirent* entry = ::readdir(listing.get())) {
+            const std::string name = entry->d_name;
+            struct stat info {};
+            const std::string leftover = folder + "/" + name;
+            if (isLeftoverName(name, file) && ::lstat(leftover.c_str(), &info) == 0 &&
+                S_ISREG(info.st_mode) && ::unlink(leftover.c_str()) == 0)
+                ++removed;
+        }
+    } catch (const FileError&) {
+        // Another writer kept the folder: its leftovers, if any, go at the next start.
+    }
+    return removed;
 }
 
 void writeCodePageFile(const std::string& path, std::string_view utf8) {

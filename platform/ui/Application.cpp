@@ -1,8 +1,8 @@
 #include "platform/ui/Application.h"
 
-#include "platform/text/CodePoints.h"
 #include "platform/ui/Backend.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/ExceptionText.h"
 
 #include <algorithm>
 
@@ -11,14 +11,6 @@ namespace ui {
 namespace {
 
 Application* currentApplication = nullptr;
-
-// The exception dialog adds a full stop unless the text ends in '.' or a character below it.
-std::string withFullStop(std::string text) {
-    const auto codePoints = text::decodeUtf8(text);
-    if (!codePoints.empty() && codePoints.back() > U'.')
-        text += '.';
-    return text;
-}
 
 } // namespace
 
@@ -63,7 +55,7 @@ void Application::terminate() {
 }
 
 void Application::showException(const std::exception& error) {
-    messageBox(withFullStop(error.what()), m_title, MessageButtons::Ok, MessageIcon::Error);
+    messageBox(exceptionText(error), m_title, MessageButtons::Ok, MessageIcon::Error);
 }
 
 void Application::deliver(const std::function<void()>& event) noexcept {
@@ -74,7 +66,7 @@ void Application::deliver(const std::function<void()>& event) noexcept {
     } catch (const std::exception& error) {
         reportSafely(error);
     } catch (...) {
-        reportSafely(Error("Unknown exception"));
+        reportSafely(Error("程序内部错误，操作未能完成"));
     }
 }
 

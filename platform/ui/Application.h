@@ -42,8 +42,8 @@ public:
     void terminate();
     bool terminated() const { return m_terminated; }
 
-    // The default exception dialog: the error's text (with a full stop added when it ends in a letter
-    // or other character above '.') in a message box captioned with the title.
+    // The default exception dialog: the error's text with one closing mark (exceptionText) in a message
+    // box captioned with the title.
     void showException(const std::exception& error);
     // Runs a user's event; an exception escaping it goes to the exception dialog.
     void deliver(const std::function<void()>& event) noexcept;

@@ -2,6 +2,8 @@
 
 #include "platform/text/SystemReason.h"
 #include "platform/text/TextFile.h"
+#include "platform/wordproc/DocumentFields.h"
+#include "platform/wordproc/DocumentFrames.h"
 #include "platform/wordproc/DocumentHeadersFooters.h"
 #include "platform/wordproc/DocumentLayout.h"
 #include "platform/wordproc/DocumentModel.h"
@@ -46,6 +48,8 @@ Document::Document(std::unique_ptr<DocumentModel> model, DocumentKind kind)
       m_styles(std::make_unique<DocumentStyles>(*m_model, *m_layout)),
       m_sections(std::make_unique<DocumentSections>(*m_model)),
       m_headersFooters(std::make_unique<DocumentHeadersFooters>(*m_model)),
+      m_frames(std::make_unique<DocumentFrames>(*m_model)),
+      m_fields(std::make_unique<DocumentFields>(*m_model)),
       m_selection(std::make_unique<DocumentSelection>(*m_model, *m_text)) {}
 
 Document::~Document() {
@@ -105,6 +109,16 @@ DocumentSections& Document::sections() {
 DocumentHeadersFooters& Document::headersFooters() {
     requireOpen();
     return *m_headersFooters;
+}
+
+DocumentFrames& Document::frames() {
+    requireOpen();
+    return *m_frames;
+}
+
+DocumentFields& Document::fields() {
+    requireOpen();
+    return *m_fields;
 }
 
 DocumentSelection& Document::selection() {

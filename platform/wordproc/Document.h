@@ -21,6 +21,8 @@ class DocumentStyles;
 class DocumentLayout;
 class DocumentSections;
 class DocumentHeadersFooters;
+class DocumentFrames;
+class DocumentFields;
 class DocumentSelection;
 class Instance;
 
@@ -53,6 +55,8 @@ public:
     DocumentLayout& layout();
     DocumentSections& sections();
     DocumentHeadersFooters& headersFooters();
+    DocumentFrames& frames();
+    DocumentFields& fields();
     // The selection of the document's window.
     DocumentSelection& selection();
 
@@ -85,6 +89,8 @@ private:
     std::unique_ptr<DocumentStyles> m_styles;
     std::unique_ptr<DocumentSections> m_sections;
     std::unique_ptr<DocumentHeadersFooters> m_headersFooters;
+    std::unique_ptr<DocumentFrames> m_frames;
+    std::unique_ptr<DocumentFields> m_fields;
     std::unique_ptr<DocumentSelection> m_selection;
     std::weak_ptr<Instance> m_host;
 };

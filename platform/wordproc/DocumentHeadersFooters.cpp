@@ -176,7 +176,11 @@ void DocumentHeadersFooters::addPageNumbers(int section, HeaderFooterKind kind, 
     if (alternating)
         useEvenPages();
     writePageNumber(section, kind, type, type == WdHeaderFooterIndex::EvenPages ? even : odd);
-    if (alternating && type == WdHeaderFooterIndex::Primary)
+    // Where even pages have their own, they show a number too: their own side's, or where they have none,
+    // the one given.
+    if (type == WdHeaderFooterIndex::Primary &&
+        (alternating || (exists(section, kind, WdHeaderFooterIndex::EvenPages) &&
+                         pageNumberCount(section, kind, WdHeaderFooterIndex::EvenPages) == 0)))
         writePageNumber(section, kind, WdHeaderFooterIndex::EvenPages, even);
     if (type != WdHeaderFooterIndex::Primary)
         return;
@@ -216,6 +220,23 @@ int DocumentHeadersFooters::pageNumberCount(int section, HeaderFooterKind kind, 
             count += isPageNumberParagraph(paragraph) ? 1 : 0;
     }
     return count;
+}
+
+void DocumentHeadersFooters::deletePageNumber(int section, HeaderFooterKind kind, WdHeaderFooterIndex type,
+                                              int n) {
+    if (n < 1 || n > pageNumberCount(section, kind, type))
+        throw Error("所要求的页码不存在。");
+    int part = ownPart(section, kind, type);
+    pugi::xml_node root = m_model.headerFooters().root(part);
+    int seen = 0;
+    for (pugi::xml_node paragraph : root.children("w:p")) {
+        if (isPageNumberParagraph(paragraph) && ++seen == n) {
+            root.remove_child(paragraph);
+            break;
+        }
+    }
+    ensureParagraph(root, numberStyle(m_model, kind, WdParagraphAlignment::Center).styleId);
+    m_model.textChanged(storyOf(kind, part));
 }
 
 bool DocumentHeadersFooters::showFirstPageNumber(int section, HeaderFooterKind kind) {

@@ -34,24 +34,31 @@ public:
     // The section's own part for the type, made (unlinked) when it has none.
     int ownPart(int section, HeaderFooterKind kind, automation::WdHeaderFooterIndex type);
 
-    // Puts page numbers into the header or footer, in place of any it holds. Inside and outside numbers
-    // of the primary one go to the odd and the even pages' own ones, and the document gets even pages of
-    // their own. With a hidden first page number the section gets a different first page whose header
-    // or footer shows no number; with a shown one, a different first page shows the number too.
+    // Puts page numbers into the header or footer, in place of any it holds, behind the rest of what it
+    // holds when it holds none. Inside and outside numbers of the primary one go to the odd and the even
+    // pages' own ones, and the document gets even pages of their own; other numbers of the primary one go
+    // to the even pages' own too where those show none. With a hidden first page number the section gets
+    // a different first page whose header or footer shows no number; with a shown one, a different first
+    // page shows the number too.
     void addPageNumbers(int section, HeaderFooterKind kind, automation::WdHeaderFooterIndex type,
                         automation::WdPageNumberAlignment alignment, automation::FirstPageNumber firstPage);
-    // The page numbers that the header or footer holds.
+    // The page numbers that the header or footer holds (PageNumberParagraphs.h: the user's own text with a
+    // PAGE field is not one).
     int pageNumberCount(int section, HeaderFooterKind kind, automation::WdHeaderFooterIndex type);
+    // Takes the n-th page number (from 1) out; everything else that the header or footer holds stays. A
+    // linked one becomes the section's own first. Throws Error when there is no such number.
+    void deletePageNumber(int section, HeaderFooterKind kind, automation::WdHeaderFooterIndex type, int n);
     // Whether the section's first page shows the page number of the header or footer of this kind.
     bool showFirstPageNumber(int section, HeaderFooterKind kind);
     void setShowFirstPageNumber(int section, HeaderFooterKind kind, bool show);
+    // Turns on headers and footers of their own for even pages, without changing what any page shows:
+    // each section's even pages get a copy of the header and footer of its other pages.
+    void useEvenPages();
 
 private:
     // Writes a number of the alignment (left, centre or right) into the section's own part of the type.
     void writePageNumber(int section, HeaderFooterKind kind, automation::WdHeaderFooterIndex type,
                          automation::WdParagraphAlignment alignment);
-    // Turns on headers and footers of their own for even pages, without changing what any page shows.
-    void useEvenPages();
     // Makes the section's own first-page part show the numbers of its primary part, or none.
     void numberFirstPage(int section, HeaderFooterKind kind, automation::FirstPageNumber number);
 

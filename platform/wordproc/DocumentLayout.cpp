@@ -1,5 +1,6 @@
 #include "platform/wordproc/DocumentLayout.h"
 
+#include "platform/wordproc/DocumentHeadersFooters.h"
 #include "platform/wordproc/DocumentModel.h"
 #include "platform/wordproc/Error.h"
 #include "platform/wordproc/PageGeometry.h"
@@ -118,6 +119,9 @@ void DocumentLayout::apply(int first, int last, const PageFormat& format) {
         if (*format.mirrorMargins)
             xml::ensureChild(settings, "w:mirrorMargins", xml::settingsOrder);
     }
+    // Even pages of their own start as their sections' other pages are: nothing that a page shows is lost.
+    if (format.oddAndEvenPages.value_or(false))
+        DocumentHeadersFooters(m_model).useEvenPages();
     applyDocumentOptions(m_model, format);
     if (format.charsLine)
         applyCharacterGrid(m_model, *format.charsLine);
@@ -145,7 +149,7 @@ PageFormat DocumentLayout::pageFormat(int section) const {
     format.headerDistance = points(xml::numberAttribute(margins, "w:header", 851));
     format.footerDistance = points(xml::numberAttribute(margins, "w:footer", 992));
     format.gutter = points(xml::numberAttribute(margins, "w:gutter", 0));
-    format.charsLine = m_model.charsLine.value_or(charactersPerLine(m_model));
+    format.charsLine = m_model.charsLine ? *m_model.charsLine : charactersPerLine(m_model);
     long long pitch = xml::numberAttribute(node.child("w:docGrid"), "w:linePitch", 0);
     long long area = xml::numberAttribute(size, "w:h", 16838) - xml::numberAttribute(margins, "w:top", 1440) -
                      xml::numberAttribute(margins, "w:bottom", 1440);

@@ -270,6 +270,10 @@ void DocumentShapes::setVisible(int id, ShapePart part, bool visible) {
     }
 }
 
+bool DocumentShapes::keepsLook(int id, ShapePart part) const {
+    return !visible(id, part) && keptExtension(shapeProperties(anchorOf(m_model, id)), part).first_child();
+}
+
 automation::WdColor DocumentShapes::color(int id, ShapePart part) const {
     pugi::xml_node properties = shapeProperties(anchorOf(m_model, id));
     return colorOf(fillOf(part == ShapePart::Line ? properties.child("a:ln") : properties));

@@ -57,6 +57,8 @@ public:
     // colour set while it is off turns it on in that colour.
     bool visible(int id, ShapePart part) const;
     void setVisible(int id, ShapePart part, bool visible);
+    // Whether one that is turned off keeps a look to come back in.
+    bool keepsLook(int id, ShapePart part) const;
     automation::WdColor color(int id, ShapePart part) const;
     void setColor(int id, ShapePart part, automation::WdColor color);
 

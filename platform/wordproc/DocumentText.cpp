@@ -47,6 +47,17 @@ Span DocumentText::paragraph(StoryId story, int n) const {
     return {story, entry.start, entry.markPosition() + 1};
 }
 
+int DocumentText::paragraphAt(StoryId story, int position) const {
+    const StoryIndex& index = m_model.story(story);
+    if (index.paragraphs.empty())
+        throw Error("这段文字没有段落。");
+    return static_cast<int>(index.find(position)) + 1;
+}
+
+bool DocumentText::inTable(const Span& span) const {
+    return inTableCell(m_model.story(span.story).holding(span.start).node);
+}
+
 Span DocumentText::story(StoryId story) const {
     return {story, 0, m_model.story(story).length};
 }
@@ -120,6 +131,20 @@ void DocumentText::setText(Span& span, std::string_view text) {
     m_model.tracker().inserted(span.story, span.start, length, &span);
     if (!m_model.tracker().tracks(&span))
         span.end += length;
+}
+
+void DocumentText::removeNumbering(const Span& span) {
+    const StyleSheet& styles = m_model.styleSheet();
+    for (const ParagraphEntry* entry : touched(m_model.story(span.story), span)) {
+        pugi::xml_node numbering = styles.paragraphProperty(entry->node, {"w:numPr"});
+        if (!numbering || xml::numberAttribute(numbering.child("w:numId"), "w:val", 0) == 0)
+            continue;
+        // An own numbering of none outweighs the style's.
+        pugi::xml_node own =
+            xml::ensureChild(ensureParagraphProperties(entry->node), "w:numPr", xml::paragraphPropertyOrder);
+        own.remove_children();
+        own.append_child("w:numId").append_attribute("w:val") = 0;
+    }
 }
 
 void DocumentText::erase(StoryId story, int from, int to) {

@@ -21,6 +21,10 @@ public:
     int paragraphCount(StoryId story) const;
     // The n-th paragraph (from 1) with its mark, as the story stands now. Throws Error when there is none.
     Span paragraph(StoryId story, int n) const;
+    // The number (from 1) of the paragraph that holds the position.
+    int paragraphAt(StoryId story, int position) const;
+    // Whether the span starts in a table cell.
+    bool inTable(const Span& span) const;
     // The whole story, its last mark included.
     Span story(StoryId story) const;
     // Characters [start, end) of the main text; an end behind the text's end is taken as its end.
@@ -57,6 +61,8 @@ public:
     void setParagraphBorder(const Span& span, automation::WdBorderType border,
                             automation::WdLineStyle lineStyle);
 
+    // The paragraphs that the span touches get no list number, neither their own nor their style's.
+    void removeNumbering(const Span& span);
     // Removes characters [from, to) of the story; the marks that end a cell or the story stay.
     void erase(StoryId story, int from, int to);
 

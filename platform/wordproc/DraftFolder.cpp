@@ -1,12 +1,10 @@
 #include "platform/wordproc/DraftFolder.h"
 
-#include "platform/shell/Shell.h"
 #include "platform/text/SystemReason.h"
 #include "platform/wordproc/Error.h"
 
 #include <atomic>
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <map>
@@ -43,8 +41,21 @@ void observe(DraftStep step, const std::string& path) {
         observer(step, path);
 }
 
-std::string reasonOf(int error) {
-    return text::systemReason(error);
+// Every failure names the folder and the system's reason: the user has to know where the document
+// was to go and what to free or fix there.
+Error cannotSave(const std::string& folder, int error) {
+    return Error("无法在文件夹“" + folder + "”中保存文档：" + text::systemReason(error) + "。");
+}
+
+// Creates the folder with its missing parents; throws when it cannot be made.
+void makeFolder(const std::string& folder) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    std::error_code ignored;
+    if (std::filesystem::is_directory(folder, ignored))
+        return;
+    throw Error("无法创建文件夹“" + folder + "”：" + text::systemReason(error ? error.value() : ENOTDIR) +
+                "。");
 }
 
 // Whether an open file can be linked through /proc/self/fd, which naming a file made without a name takes.
@@ -58,7 +69,7 @@ bool openFilesCanBeLinked() {
 // Elsewhere it has a temporary name of the process's, removed unless the draft was named.
 class UnnamedDraft {
 public:
-    explicit UnnamedDraft(const std::string& folder) {
+    explicit UnnamedDraft(const std::string& folder) : m_folder(folder) {
         // Made as any new file of the user's: the kernel applies the umask to 0666.
         m_fd = openFilesCanBeLinked() ? ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666) : -1;
         if (m_fd >= 0) {
@@ -75,7 +86,7 @@ public:
                 return;
             }
             if (errno != EEXIST && errno != EINTR) // a name left by an ended process: take the next
-                throw Error("无法在“" + folder + "”中保存文档：" + reasonOf(errno) + "。");
+                throw cannotSave(folder, errno);
         }
     }
     ~UnnamedDraft() {
@@ -93,12 +104,12 @@ public:
             if (written < 0 && errno == EINTR)
                 continue;
             if (written <= 0)
-                throw Error("无法保存文档：" + reasonOf(errno) + "。");
+                throw cannotSave(m_folder, written == 0 ? ENOSPC : errno);
             bytes.remove_prefix(static_cast<std::size_t>(written));
         }
         observe(DraftStep::Written, m_linkFrom);
         if (::fsync(m_fd) != 0)
-            throw Error("无法保存文档：" + reasonOf(errno) + "。");
+            throw cannotSave(m_folder, errno);
         observe(DraftStep::Synced, m_linkFrom);
     }
 
@@ -110,7 +121,7 @@ public:
             return true;
         if (errno == EEXIST)
             return false;
-        throw Error("无法保存文档“" + path + "”：" + reasonOf(errno) + "。");
+        throw cannotSave(m_folder, errno);
     }
 
     // Drops the temporary name, if any, of a file that has its own now.
@@ -121,6 +132,7 @@ public:
     }
 
 private:
+    std::string m_folder;
     int m_fd = -1;
     std::string m_temporary; // the temporary name, or empty
     std::string m_linkFrom;  // what the file is linked from to name it
@@ -173,7 +185,7 @@ void syncFolder(const std::string& folder) {
     if (fd >= 0)
         ::close(fd);
     if (!synced)
-        throw Error("无法在“" + folder + "”中保存文档：" + reasonOf(error) + "。");
+        throw cannotSave(folder, error);
     observe(DraftStep::FolderSynced, folder);
 }
 
@@ -184,8 +196,7 @@ std::string draftPath(const std::string& folder, int number) {
 } // namespace
 
 std::string saveDraft(const std::string& folder, std::string_view bytes) {
-    if (!shell::createFolderWithParents(folder))
-        throw Error("无法创建文件夹“" + folder + "”。");
+    makeFolder(folder);
     UnnamedDraft draft(folder);
     draft.write(bytes);
     for (int n = numberToTry(folder);; ++n) {

@@ -7,6 +7,7 @@
 
 #include <iostream>
 #include <mutex>
+#include <new>
 #include <utility>
 #include <vector>
 
@@ -14,11 +15,14 @@ namespace wordproc {
 
 namespace {
 
+using Listener = std::function<void(const std::string&)>;
+
 struct HandOffSettings {
     std::mutex lock;
     std::string folder;
-    std::function<void(const std::string&)> observer;
-    std::function<void(const std::string&)> unopened;
+    Listener observer;
+    Listener unopened;
+    Listener unsaved;
     HandOffOpening opening = HandOffOpening::Desktop;
 };
 
@@ -27,20 +31,34 @@ HandOffSettings& settings() {
     return instance;
 }
 
+// Tells the listener as set now, or the standard error stream when none is; the listener is called
+// outside the lock, so that it may set listeners itself.
+void tell(Listener HandOffSettings::*listener, const std::string& what, const std::string& otherwise) {
+    Listener current;
+    {
+        std::lock_guard guard(settings().lock);
+        current = settings().*listener;
+    }
+    if (current)
+        current(what);
+    else if (!otherwise.empty())
+        std::cerr << otherwise << '\n';
+}
+
 void openOnDesktop(const std::string& path, Flavour host) {
     const std::vector<std::string> preferred =
         host == Flavour::Wps ? std::vector<std::string>{"wps"} : std::vector<std::string>{};
-    if (shell::openOnDesktop(path, preferred))
-        return;
-    std::function<void(const std::string&)> unopened;
-    {
-        std::lock_guard guard(settings().lock);
-        unopened = settings().unopened;
+    if (!shell::openOnDesktop(path, preferred))
+        tell(&HandOffSettings::unopened, path, "无法启动文字处理程序，文档已保存在：" + path);
+}
+
+// Tells whoever listens that the document could not be saved; the standard error stream when nobody does.
+void reportUnsaved(const std::string& message) noexcept {
+    try {
+        tell(&HandOffSettings::unsaved, message, message);
+    } catch (...) {
+        // Nothing is left to tell.
     }
-    if (unopened)
-        unopened(path);
-    else
-        std::cerr << "无法启动文字处理程序，文档已保存在：" << path << '\n';
 }
 
 } // namespace
@@ -72,24 +90,37 @@ void setUnopenedObserver(std::function<void(const std::string&)> observer) {
     settings().unopened = std::move(observer);
 }
 
+void setUnsavedObserver(std::function<void(const std::string&)> observer) {
+    std::lock_guard guard(settings().lock);
+    settings().unsaved = std::move(observer);
+}
+
 void handOver(Document& document) noexcept {
+    std::string path;
     try {
-        std::string path = saveDraft(draftsFolder(), document.toBytes());
-        std::function<void(const std::string&)> observer;
+        path = saveDraft(draftsFolder(), document.toBytes());
+    } catch (const Error& error) {
+        reportUnsaved(error.what());
+        return;
+    } catch (const std::bad_alloc&) {
+        reportUnsaved("内存不足，文档未能保存。");
+        return;
+    } catch (...) {
+        reportUnsaved("文档未能保存。");
+        return;
+    }
+    try {
         HandOffOpening opening;
         {
             std::lock_guard guard(settings().lock);
-            observer = settings().observer;
             opening = settings().opening;
         }
-        if (observer)
-            observer(path);
+        tell(&HandOffSettings::observer, path, "");
         if (opening == HandOffOpening::Desktop)
             openOnDesktop(path, document.flavour());
-    } catch (const std::exception& error) {
-        std::cerr << "文档未能交给文字处理程序：" << error.what() << '\n';
     } catch (...) {
-        std::cerr << "文档未能交给文字处理程序。\n";
+        // The draft is saved; whoever failed to hear of it or to open it has nobody left to tell.
+        std::cerr << "文档已保存在：" << path << '\n';
     }
 }
 

@@ -31,8 +31,13 @@ void setHandOffOpening(HandOffOpening opening);
 // failure is written to the standard error stream.
 void setUnopenedObserver(std::function<void(const std::string& path)> observer);
 
-// Saves the document as a draft, tells the observer and opens it. Never throws: a failure is reported on
-// the standard error stream, as nothing is left to catch it when a document is released.
+// Called with the message, in the system's words, that names the drafts folder and the reason, when a
+// released document could not be saved there (a full disk, a read-only folder); nothing of the draft
+// is left then. Empty: the message is written to the standard error stream.
+void setUnsavedObserver(std::function<void(const std::string& message)> observer);
+
+// Saves the document as a draft, tells the observer and opens it. Never throws: a failure goes to the
+// unsaved observer, as nothing is left to catch it when a document is released.
 void handOver(Document& document) noexcept;
 
 } // namespace wordproc

@@ -1,5 +1,6 @@
 #include "platform/wordproc/InlineText.h"
 
+#include <algorithm>
 #include <set>
 #include <vector>
 
@@ -313,6 +314,46 @@ InlinePoint insertRun(InlinePoint point, pugi::xml_node format, std::string_view
     return {run.parent(), run.next_sibling()};
 }
 
+namespace {
+
+// The codes (field characters and instructions) of the fields that lie wholly in [from, to): erasing the
+// text erases them too, as it does in the hosts, so that no field without its text is left behind. A
+// field without a result at an end of the stretch is not in it.
+std::vector<pugi::xml_node> fieldCodesWithin(pugi::xml_node paragraph, int from, int to) {
+    struct Open {
+        int position;
+        std::vector<pugi::xml_node> codes;
+    };
+    std::vector<Open> open;
+    std::vector<pugi::xml_node> within;
+    forEachAtom(paragraph, [&](const Atom& atom) {
+        std::string_view name = atom.node.name();
+        bool code = atom.run && (name == "w:fldChar" || name == "w:instrText");
+        if (!code)
+            return true;
+        std::string_view type = atom.node.attribute("w:fldCharType").value();
+        if (type == "begin")
+            open.push_back({atom.position, {}});
+        if (open.empty())
+            return true;
+        open.back().codes.push_back(atom.node);
+        if (type == "end") {
+            Open field = std::move(open.back());
+            open.pop_back();
+            bool empty = field.position == atom.position;
+            if (field.position >= from && atom.position <= to &&
+                !(empty && (atom.position == from || atom.position == to)))
+                within.insert(within.end(), field.codes.begin(), field.codes.end());
+            else if (!open.empty())
+                open.back().codes.insert(open.back().codes.end(), field.codes.begin(), field.codes.end());
+        }
+        return true;
+    });
+    return within;
+}
+
+} // namespace
+
 void eraseInline(pugi::xml_node paragraph, int from, int to) {
     if (from >= to)
         return;
@@ -328,6 +369,11 @@ void eraseInline(pugi::xml_node paragraph, int from, int to) {
         }
         return atom.position < to;
     });
+    for (pugi::xml_node node : fieldCodesWithin(paragraph, from, to)) {
+        doomed.push_back(node);
+        if (std::find(runs.begin(), runs.end(), node.parent()) == runs.end())
+            runs.push_back(node.parent());
+    }
     for (pugi::xml_node node : doomed)
         node.parent().remove_child(node);
     for (pugi::xml_node run : runs) {

@@ -19,11 +19,11 @@ struct BodyCharacter {
     int spacingTwips;
 };
 
+// The body style's character; a document without one (no styles part, or no paragraph style) has the
+// document defaults', and `style` null.
 BodyCharacter bodyCharacter(DocumentModel& model) {
     const StyleSheet& styles = model.styleSheet();
     pugi::xml_node normal = styles.defaultStyle("paragraph");
-    if (!normal)
-        throw Error("文档没有正文样式，无法设置每行字数。");
     CharFormat format =
         resolveCharFormat([&](const PropertyKey& key) { return styles.styleProperty(normal, "w:rPr", key); });
     return {normal, static_cast<int>(std::lround(*format.size * 20)),
@@ -62,6 +62,8 @@ void applyCharacterGrid(DocumentModel& model, int charsLine) {
     if (sections.empty())
         throw Error("文档没有节，无法设置每行字数。");
     BodyCharacter body = bodyCharacter(model);
+    if (!body.style)
+        throw Error("文档没有正文样式，无法设置每行字数。");
     double pitch = static_cast<double>(textWidthTwips(sections.front())) / charsLine;
     CharFormat spacing;
     spacing.spacing = static_cast<float>(std::floor(pitch - body.sizeTwips)) / 20.0f;

@@ -1,5 +1,6 @@
 #include "platform/wordproc/PageNumberParagraphs.h"
 
+#include "platform/wordproc/InlineText.h"
 #include "platform/wordproc/Xml.h"
 
 #include <algorithm>
@@ -59,7 +60,7 @@ void writeProperties(pugi::xml_node properties, const PageNumberStyle& style) {
 
 } // namespace
 
-bool isPageNumberParagraph(pugi::xml_node paragraph) {
+bool holdsPageField(pugi::xml_node paragraph) {
     for (pugi::xpath_node hit : paragraph.select_nodes(".//w:instrText")) {
         if (isPageInstruction(hit.node().text().get()))
             return true;
@@ -69,6 +70,27 @@ bool isPageNumberParagraph(pugi::xml_node paragraph) {
             return true;
     }
     return false;
+}
+
+bool isPageNumberText(std::string_view text) {
+    constexpr std::string_view Dash = "—";
+    auto trim = [](std::string_view& rest) {
+        while (!rest.empty() && (rest.front() == ' ' || rest.front() == '\t'))
+            rest.remove_prefix(1);
+        while (!rest.empty() && (rest.back() == ' ' || rest.back() == '\t'))
+            rest.remove_suffix(1);
+    };
+    trim(text);
+    if (!text.starts_with(Dash) || !text.ends_with(Dash) || text.size() < 2 * Dash.size())
+        return false;
+    text = text.substr(Dash.size(), text.size() - 2 * Dash.size());
+    trim(text);
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+bool isPageNumberParagraph(pugi::xml_node paragraph) {
+    return isPageNumberText(inlineText(paragraph, 0, inlineLength(paragraph))) && holdsPageField(paragraph);
 }
 
 pugi::xml_node removePageNumbers(pugi::xml_node root) {

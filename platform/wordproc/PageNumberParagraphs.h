@@ -7,6 +7,7 @@
 #include <pugixml.hpp>
 
 #include <string>
+#include <string_view>
 
 namespace wordproc {
 
@@ -18,7 +19,12 @@ struct PageNumberStyle {
     int characterTwips = 280; // one character of that style
 };
 
-// True when the paragraph holds a PAGE field.
+// Whether the text reads "— n —": an em dash, the number and an em dash, blanks between them.
+bool isPageNumberText(std::string_view text);
+
+// True when the paragraph is a page number in that form: a PAGE field between two em dashes and nothing
+// more. A paragraph that holds other text with its PAGE field ("第 1 页") is the user's footer text and
+// stays when page numbers are put in or taken away.
 bool isPageNumberParagraph(pugi::xml_node paragraph);
 
 // Removes the paragraphs with page numbers from the part's root (w:hdr, w:ftr) and returns the node

@@ -28,7 +28,8 @@ void setFirstLineIndent(pugi::xml_node properties, float characters, const UnitM
         indent.remove_attribute(attribute);
     long long hundredths = std::lround(std::fabs(characters) * 100);
     long long twips = std::lround(std::fabs(characters) * static_cast<float>(units.character));
-    if (characters > 0) {
+    if (characters >= 0) {
+        // Also no indent is said outright: a style's first-line indent would come through otherwise.
         xml::setAttribute(indent, "w:firstLine", twips);
         xml::setAttribute(indent, "w:firstLineChars", hundredths);
     } else if (characters < 0) {

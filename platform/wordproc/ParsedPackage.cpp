@@ -11,8 +11,12 @@ namespace wordproc {
 
 namespace {
 
+// A package without styles gets the default paragraph style that the hosts give every document:
+// LibreOffice does not turn the text of a frame without it.
 constexpr const char* EmptyStyles =
-    "<w:styles xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"/>";
+    "<w:styles xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\">"
+    "<w:style w:type=\"paragraph\" w:default=\"1\" w:styleId=\"Normal\"><w:name w:val=\"Normal\"/></w:style>"
+    "</w:styles>";
 
 std::string damaged(const std::string& source, const std::string& why) {
     return source + "：文档已损坏（" + why + "）。";

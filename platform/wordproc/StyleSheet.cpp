@@ -78,6 +78,16 @@ StyleSheet::StyleSheet(pugi::xml_node root) : m_root(root) {
         if (isDefault == "1" || isDefault == "true")
             m_defaultByType.try_emplace(style.attribute("w:type").value(), style);
     }
+    // LibreOffice marks no style as the default: the hosts then take the paragraph style "Normal".
+    if (!m_defaultByType.contains("paragraph")) {
+        for (pugi::xml_node style : m_root.children("w:style")) {
+            if (std::string_view(style.attribute("w:type").value()) == "paragraph" &&
+                sameName(style.child("w:name").attribute("w:val").value(), "Normal")) {
+                m_defaultByType.emplace("paragraph", style);
+                break;
+            }
+        }
+    }
 }
 
 pugi::xml_node StyleSheet::byId(std::string_view id) const {

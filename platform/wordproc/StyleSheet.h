@@ -31,7 +31,8 @@ public:
     // By name, ignoring ASCII letter case: the style's w:name, one of its w:aliases, or a Chinese host's
     // name of a built-in style ("正文" is "Normal", "标题 1" is "heading 1" ...).
     pugi::xml_node byName(std::string_view name) const;
-    // The default style of a type ("paragraph", "character", "table").
+    // The default style of a type ("paragraph", "character", "table"). A sheet that marks no paragraph
+    // style as its default has the one named "Normal", as the hosts take it.
     pugi::xml_node defaultStyle(std::string_view type) const;
 
     // The first element for the key in a properties group (w:rPr or w:pPr) along the style's w:basedOn

@@ -166,6 +166,29 @@ TEST_F(MastheadCommandsTest, TheTelegramsHeaderHidesWhicheverBoxCarriesTheRule) 
     }
 }
 
+// The letter draws its double rules as flat boxes with borders: in a document that gave such a box an
+// outline too, hiding takes the outline away with the rules and showing gives both back; the box without
+// an outline gets none.
+TEST_F(MastheadCommandsTest, ARuleBoxsOutlineHidesWithItsRulesAndOnlyAnOutlineThatWasThereComesBack) {
+    open("dqx3.dqx");
+    automation::ShapeFormat outline = shape("BTBX2").Line();
+    outline.setColor(WdColor::Red);
+    ASSERT_TRUE(outline.visible());
+    ASSERT_FALSE(shape("BTBX").Line().visible());
+    const std::string original = look();
+    hide();
+    EXPECT_FALSE(outline.visible());
+    EXPECT_EQ(topRuleOf(shape("BTBX2")).lineStyle(), WdLineStyle::None);
+    EXPECT_FALSE(shape("BTBX").Line().visible());
+    show();
+    EXPECT_TRUE(outline.visible());
+    EXPECT_EQ(outline.color(), WdColor::Red);
+    EXPECT_EQ(topRuleOf(shape("BTBX2")).lineStyle(), WdLineStyle::Single);
+    EXPECT_FALSE(shape("BTBX").Line().visible()) << "no outline where there was none";
+    EXPECT_EQ(look(), original);
+    EXPECT_TRUE(messages.empty());
+}
+
 TEST_F(MastheadCommandsTest, NamesCompareExactlyAndEveryShapeOfANameChanges) {
     open("dqx1.dqx");
     shape("GWXH").setName("WJBT"); // a second WJBT, in front of the first

@@ -122,7 +122,6 @@ TEST_F(SectionToolsTest, TheBoxPlacementFollowsThePaperAndThePagesSide) {
 }
 
 TEST_F(SectionToolsTest, OnlyAnEmDashedNumberIsAPageNumber) {
-    EXPECT_EQ(addin::pageNumberText(12), "— 12 —");
     EXPECT_TRUE(addin::isPageNumberText("— 12 —"));
     EXPECT_TRUE(addin::isPageNumberText("— 3 —\r"));
     for (const char* text :
@@ -206,11 +205,14 @@ TEST_F(SectionToolsTest, TheCorrectionRewritesOnlyTheBoxThatHoldsAPageNumber) {
         doc.Shapes().AddTextbox(MsoTextOrientation::VerticalFarEast, 0, 0, 22, 100, third);
     box.TextFrame().TextRange().setText("— 99 —");
     ASSERT_EQ(landscape.Range().ShapeRange().Item(1).name(), own.name());
-    ASSERT_EQ(addin::findPageNumberBox(landscape)->name(), box.name());
+    std::vector<addin::PageNumberBox> found = addin::findPageNumberBoxes(app, landscape);
+    ASSERT_EQ(found.size(), 1u);
+    ASSERT_EQ(std::get<automation::Shape>(found[0].holder).name(), box.name());
 
     placeCursor(5);
     clickThrough(hand->gAbl);
     EXPECT_EQ(box.TextFrame().TextRange().text(), "— 2 —\r");
+    EXPECT_EQ(wordproctest::countOf(part("word/document.xml"), " PAGE "), 1) << "the number is a page field";
     EXPECT_EQ(box.relativeHorizontalPosition(), WdRelativeHorizontalPosition::Page);
     EXPECT_NEAR(box.left(), cm(2.3f), Twip);
     // Page 2: even in WPS; Word does not alternate without mirror margins.
@@ -224,6 +226,43 @@ TEST_F(SectionToolsTest, TheCorrectionRewritesOnlyTheBoxThatHoldsAPageNumber) {
     EXPECT_NEAR(own.left(), 10, Twip);
     EXPECT_EQ(doc.Paragraphs().Item(1).Range().text(), pagedtest::chineseText(30) + "\r")
         << "nothing is typed into the body text";
+    expectValid();
+}
+
+// Cut in the middle of a paragraph of the first section: the landscape section's boxes stand in its own
+// headers with a page field, its footers lose their numbers, and the text after it keeps its headers
+// without a box, numbers its pages and goes on without an indent.
+TEST_F(SectionToolsTest, ALandscapePagesBoxesStandInItsHeadersAndTheTextAfterItGoesOn) {
+    writeParagraphs({100});
+    placeCursor(50);
+    clickThrough(hand->gIbl);
+    ASSERT_TRUE(messages.empty()) << messages.front();
+    ASSERT_EQ(doc.Sections().Count(), 3);
+    automation::Section landscape = doc.Sections().Item(2);
+    automation::Section after = doc.Sections().Item(3);
+    std::vector<addin::PageNumberBox> boxes = addin::findPageNumberBoxes(app, landscape);
+    // The template has even pages of their own: a box in the header of each kind, for odd and even pages
+    // in WPS, and in Word (no mirror margins) both with the number in the middle.
+    ASSERT_EQ(boxes.size(), 2u);
+    for (const addin::PageNumberBox& box : boxes) {
+        ASSERT_TRUE(std::holds_alternative<automation::Frame>(box.holder));
+        EXPECT_TRUE(addin::isPageNumberText(box.text().text()));
+        EXPECT_EQ(box.text().orientation(), automation::MsoTextOrientation::Downward);
+    }
+    if (!wordBuild()) {
+        EXPECT_EQ(boxes[0].side, addin::PageSide::Odd);
+        EXPECT_EQ(boxes[1].side, addin::PageSide::Even);
+        EXPECT_NEAR(std::get<automation::Frame>(boxes[1].holder).verticalPosition(), cm(2.6f), Twip);
+    }
+    EXPECT_EQ(landscape.Footers().Item(automation::WdHeaderFooterIndex::Primary).PageNumbers().Count(), 0);
+    EXPECT_TRUE(addin::findPageNumberBoxes(app, after).empty());
+    EXPECT_EQ(after.Headers().Item(automation::WdHeaderFooterIndex::Primary).Range().Frames().Count(), 0);
+    EXPECT_EQ(after.Footers().Item(automation::WdHeaderFooterIndex::Primary).PageNumbers().Count(), 1);
+    automation::Range rest = after.Range().Paragraphs().Item(1).Range();
+    EXPECT_EQ(rest.text(), pagedtest::chineseText(100).substr(50 * 3) + "\r");
+    EXPECT_EQ(rest.ParagraphFormat().characterUnitFirstLineIndent(), 0);
+    EXPECT_NE(part("word/document.xml").find("<w:ind w:firstLine=\"0\" w:firstLineChars=\"0\"/>"),
+              std::string::npos);
     expectValid();
 }
 

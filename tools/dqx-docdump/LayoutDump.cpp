@@ -37,6 +37,52 @@ int paragraphAt(const automation::Document& doc, int position) {
     return 1;
 }
 
+// The margin, the page, or the text that the shape goes with (horizontal and vertical numbers agree
+// on the first two).
+template <class Relative> const char* measuredFrom(Relative relative) {
+    switch (automation::number(relative)) {
+    case automation::number(Relative::Margin):
+        return "margin";
+    case automation::number(Relative::Page):
+        return "page";
+    default:
+        return "text";
+    }
+}
+
+const char* direction(automation::MsoTextOrientation textOrientation) {
+    static const char* const names[] = {"?",        "horizontal",          "upward",
+                                        "downward", "vertical East Asian", "vertical"};
+    const int orientation = automation::number(textOrientation);
+    return orientation >= 1 && orientation <= 5 ? names[orientation] : "?";
+}
+
+// The frames of a section's own headers: the page-number boxes of landscape pages.
+void dumpHeaderFrames(const automation::Section& section, std::ostream& out) {
+    static const char* const types[] = {"", "odd pages", "first page", "even pages"};
+    for (auto type : {automation::WdHeaderFooterIndex::Primary, automation::WdHeaderFooterIndex::FirstPage,
+                      automation::WdHeaderFooterIndex::EvenPages}) {
+        automation::HeaderFooter header = section.Headers().Item(type);
+        if (section.index() == 1 || header.linkToPrevious() || !header.exists())
+            continue;
+        automation::Frames frames = header.Range().Frames();
+        for (int i = 1; i <= frames.Count(); ++i) {
+            automation::Frame frame = frames.Item(i);
+            automation::Range text = frame.Range();
+            std::string shown = text.text();
+            if (shown.ends_with('\r'))
+                shown.pop_back();
+            out << "  header of " << types[automation::number(type)] << ": frame from "
+                << measuredFrom(frame.relativeHorizontalPosition()) << '/'
+                << measuredFrom(frame.relativeVerticalPosition()) << " at " << cm(frame.horizontalPosition())
+                << ' ' << cm(frame.verticalPosition()) << ", size " << cm(frame.width()) << " x "
+                << cm(frame.height()) << ", text " << direction(text.orientation()) << " in "
+                << text.Font().nameAscii() << ' ' << text.Font().size() << " pt, alignment "
+                << automation::number(text.ParagraphFormat().alignment()) << ": " << shown << '\n';
+        }
+    }
+}
+
 void dumpSection(const automation::Document& doc, int index, std::ostream& out) {
     automation::Section section = doc.Sections().Item(index);
     automation::PageSetup page = section.PageSetup();
@@ -58,6 +104,7 @@ void dumpSection(const automation::Document& doc, int index, std::ostream& out) 
     out << "  footer " << (footer.linkToPrevious() ? "linked" : "own") << ", page numbers " << numbers.Count()
         << ", first page numbered " << yesNo(numbers.showFirstPageNumber()) << ", different first page "
         << yesNo(page.differentFirstPageHeaderFooter()) << '\n';
+    dumpHeaderFrames(section, out);
 }
 
 // Line spacing that is not a multiple of the grid: the title lines of landscape pages have it.
@@ -71,26 +118,6 @@ void dumpLineSpacing(const automation::Document& doc, std::ostream& out) {
             out << 'P' << i << (rule == WdLineSpacing::Exactly ? " exactly " : " at least ")
                 << format.lineSpacing() << " pt\n";
     }
-}
-
-// The margin, the page, or the text that the shape goes with (horizontal and vertical numbers agree
-// on the first two).
-template <class Relative> const char* measuredFrom(Relative relative) {
-    switch (automation::number(relative)) {
-    case automation::number(Relative::Margin):
-        return "margin";
-    case automation::number(Relative::Page):
-        return "page";
-    default:
-        return "text";
-    }
-}
-
-const char* direction(automation::MsoTextOrientation textOrientation) {
-    static const char* const names[] = {"?",        "horizontal",          "upward",
-                                        "downward", "vertical East Asian", "vertical"};
-    const int orientation = automation::number(textOrientation);
-    return orientation >= 1 && orientation <= 5 ? names[orientation] : "?";
 }
 
 void dumpShape(const automation::Document& doc, int index, std::ostream& out) {

@@ -41,7 +41,7 @@ TEST_F(ApprovalSlipForm, AMissingAbbreviationListLeavesTheRestOfTheStartUpDone) 
     setting("某某市人民政府", "wwww", "wps");
     TForm14& form = open();
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_NE(messages[0].find("Cannot open file"), std::string::npos) << messages[0];
+    EXPECT_NE(messages[0].find("无法打开文件"), std::string::npos) << messages[0];
     EXPECT_EQ(form.Button5.caption(), "输出到Wps >>") << "the output must go to the profile's word processor";
     EXPECT_EQ(form.Edit13.text(), "秘书科");
 }
@@ -127,7 +127,7 @@ TEST_F(ApprovalSlipForm, WordFailuresAreShownAndLetGoWhileWpsFailuresGoToTheDefa
     // The Word copy shows a plain message box and minimises the form as after an output; the WPS copy
     // leaves the error to the default dialog (which adds its full stop) and the form as it was.
     EXPECT_EQ(messages,
-              (std::vector<std::string>{"Test program: 无法打开模板", "Test program: 无法打开模板."}));
+              (std::vector<std::string>{"Test program: 无法打开模板。", "Test program: 无法打开模板。"}));
     EXPECT_EQ(word.windowState(), ui::WindowState::Minimised);
     EXPECT_EQ(wps.windowState(), ui::WindowState::Normal);
 }

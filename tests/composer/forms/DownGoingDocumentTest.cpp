@@ -5,7 +5,6 @@
 #include "composer/core/ProcessPaths.h"
 #include "composer/forms/TForm2.h"
 #include "composer/forms/TForm9.h"
-#include "composer/output/UnopenedDocuments.h"
 #include "platform/automation/Application.h"
 #include "platform/automation/Automation.h"
 #include "platform/automation/Font.h"
@@ -18,8 +17,10 @@
 #include "platform/shell/DesktopOpener.h"
 #include "platform/wordproc/HandOff.h"
 #include "tests/composer/forms/DownGoingFixture.h"
+#include "tests/support/FaultyFolder.h"
 
 #include <filesystem>
+#include <iostream>
 
 using automation::WdColor;
 using automation::WdParagraphAlignment;
@@ -118,23 +119,42 @@ TEST_F(DownGoingDocument, ADocumentThatNoWordProcessorShowsIsNamedToTheUserAndTh
         return false;
     });
     wordproc::setHandOffOpening(wordproc::HandOffOpening::Desktop);
-    watchUnopenedDocuments();
-    paths().TemplateFolder = DQX_BUILT_TEMPLATES;
-    TForm2& form = ui::createForm<TForm2>(nullptr);
-    user([&] { form.Button5.click(); });
-    app->processMessages();
-    wordproc::setUnopenedObserver({});
+    ui::Form& form = outputHearingHandOffs();
     wordproc::setHandOffOpening(wordproc::HandOffOpening::Suppressed);
     shell::setProgramStarter({});
 
     ASSERT_EQ(drafts.size(), 1u);
     EXPECT_TRUE(std::filesystem::is_regular_file(drafts[0])) << "the document is kept";
-    EXPECT_EQ(messages,
-              std::vector<std::string>{"Test program: 无法启动文字处理程序，文档已保存在：\n" + drafts[0]})
+    EXPECT_EQ(messages, std::vector<std::string>{"Test program: 无法启动文字处理程序，文档已保存在：\n" +
+                                                 drafts[0] + "\n请用文字处理程序打开它。"})
         << "once, with the full path";
     EXPECT_EQ(asked, (std::vector<std::vector<std::string>>{{"xdg-open", drafts[0]},
                                                             {"libreoffice", "--writer", drafts[0]}}));
     EXPECT_EQ(form.windowState(), ui::WindowState::Normal) << "the user is not left without a window";
+}
+
+// A drafts folder on a full disk or a read-only one: the clerk is told where and why, once, the form
+// stays as it was for another try, and nothing of the draft is left there.
+TEST_F(DownGoingDocument, ADraftThatCannotBeSavedIsNamedWithItsFolderAndReasonAndTheFormStays) {
+    for (auto fault : {testsupport::FaultyFolder::Fault::Full, testsupport::FaultyFolder::Fault::ReadOnly}) {
+        const std::string folder = m_data.file("drafts");
+        testsupport::FaultyFolder faulty(folder, fault);
+        if (!faulty.unavailable().empty()) {
+            std::cout << "[  SKIPPED ] " << faulty.unavailable() << '\n';
+            continue;
+        }
+        messages.clear();
+        const auto before = std::distance(std::filesystem::directory_iterator(folder), {});
+        ui::Form& form = outputHearingHandOffs();
+
+        EXPECT_EQ(messages, std::vector<std::string>{"Test program: 无法在文件夹“" + folder +
+                                                     "”中保存文档：" + faulty.reason() + "。"});
+        EXPECT_EQ(form.windowState(), ui::WindowState::Normal)
+            << "the form is not minimised as after a good run";
+        EXPECT_TRUE(drafts.empty());
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), before)
+            << "nothing is left";
+    }
 }
 
 // The joint forms' Word copy reports a failure itself: the word processor keeps the half made document,
@@ -146,7 +166,7 @@ TEST_F(DownGoingDocument, AJointFormHandsOverTheHalfMadeDocumentOfAFailedRun) {
     form.Edit10.setText("30");
     user([&] { form.Button5.click(); });
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_NE(messages[0].find("'二号' is not a valid integer value"), std::string::npos) << messages[0];
+    EXPECT_NE(messages[0].find("“二号”不是有效的整数"), std::string::npos) << messages[0];
     EXPECT_EQ(form.windowState(), ui::WindowState::Minimised);
     ASSERT_EQ(drafts.size(), 1u);
     automation::Document doc = automation::CreateObject("word.Application").Documents().Open(drafts.back());

@@ -12,6 +12,7 @@
 #include "composer/forms/TForm7.h"
 #include "composer/forms/TForm8.h"
 #include "composer/forms/TForm9.h"
+#include "composer/output/HandOffReports.h"
 #include "platform/automation/Application.h"
 #include "platform/automation/Automation.h"
 #include "platform/automation/Paragraphs.h"
@@ -116,6 +117,17 @@ DownGoingDocument::DownGoingDocument() {
 DownGoingDocument::~DownGoingDocument() {
     wordproc::setHandOffObserver({});
     sysclock::releaseToday();
+}
+
+ui::Form& DownGoingDocument::outputHearingHandOffs() {
+    watchHandOffs();
+    paths().TemplateFolder = DQX_BUILT_TEMPLATES;
+    TForm2& form = ui::createForm<TForm2>(nullptr);
+    user([&] { form.Button5.click(); });
+    app->processMessages();
+    wordproc::setUnopenedObserver({});
+    wordproc::setUnsavedObserver({});
+    return form;
 }
 
 void DownGoingDocument::profile(const char* key, const char* value) {

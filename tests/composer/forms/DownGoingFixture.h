@@ -63,6 +63,9 @@ protected:
     automation::Document produce(bool party, bool withCopyTo);
     // The text of paragraph n without its mark.
     static std::string text(const automation::Document& doc, int n);
+    // Opens the down-going form on the built templates and presses its output button, with the reports
+    // of the hand-off (HandOffReports.h) heard as the program hears them until the message loop has run.
+    ui::Form& outputHearingHandOffs();
 
     testsupport::TempFolder m_data;
     std::vector<std::string> drafts;

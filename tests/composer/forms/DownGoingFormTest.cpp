@@ -42,7 +42,7 @@ TEST_F(DownGoingForm, MissingAbbreviationListIsReportedAndTheDateStillSet) {
     std::filesystem::remove(m_data.file("dqx.ini.jg"));
     TForm2& form = open();
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_NE(messages[0].find("Cannot open file"), std::string::npos) << messages[0];
+    EXPECT_NE(messages[0].find("无法打开文件"), std::string::npos) << messages[0];
     EXPECT_EQ(form.ComboBox1.items(), (std::vector<std::string>{"设置机关代字..."}));
     EXPECT_EQ(form.Edit12.text(), " 2026年12月9日印发");
     EXPECT_EQ(form.ComboBox12.itemIndex(), 8);
@@ -89,10 +89,12 @@ TEST_F(DownGoingForm, HelpGoesToTheHelpViewerTheUpdatePageToTheDesktopOrTheUserL
     user([&] { form.Button1.click(); });
     user([&] { form.Button3.click(); });
     shell::setProgramStarter({});
-    EXPECT_EQ(messages,
-              (std::vector<std::string>{
-                  "Test program: 无法启动打开帮助文档的程序，帮助文档位于：\n" + help,
-                  "Test program: 无法启动打开网页的程序，网页地址是：\nhttps://brevaro.example.org/update"}));
+    EXPECT_EQ(
+        messages,
+        (std::vector<std::string>{
+            "Test program: 无法启动打开帮助文档的程序，帮助文档位于：\n" + help + "\n请用浏览器打开它。",
+            "Test program: 无法启动打开网页的程序，网页地址是：\nhttps://brevaro.example.org/update\n"
+            "请在浏览器中打开这个地址。"}));
     EXPECT_EQ(asked.size(), 4u) << "the help viewer alone; the desktop's handler, then LibreOffice";
     EXPECT_EQ(asked[1], "dqxhelp " + help) << "help never goes to the word processor";
 }
@@ -128,8 +130,7 @@ TEST_F(DownGoingForm, PickingAnAbbreviationSuggestsTheNextSerial) {
     user([&] { form.ComboBox1.userPick(1); });
     EXPECT_EQ(form.Edit4.text(), "7");
     ASSERT_FALSE(messages.empty());
-    EXPECT_NE(messages.back().find("'十二' is not a valid integer value"), std::string::npos)
-        << messages.back();
+    EXPECT_NE(messages.back().find("“十二”不是有效的整数"), std::string::npos) << messages.back();
 }
 
 TEST_F(DownGoingForm, AttachmentsAreNumberedFromTheSecond) {
@@ -238,7 +239,7 @@ TEST_F(DownGoingForm, ConversionErrorsStopTheRunAndAreReported) {
     TForm2& form = open();
     user([&] { form.Button5.click(); });
     ASSERT_FALSE(messages.empty());
-    EXPECT_NE(messages.back().find("'二号' is not a valid integer value"), std::string::npos);
+    EXPECT_NE(messages.back().find("“二号”不是有效的整数"), std::string::npos);
     EXPECT_FALSE(host.released);
     EXPECT_EQ(form.windowState(), ui::WindowState::Normal);
 }
@@ -262,5 +263,5 @@ TEST_F(DownGoingForm, UnwritableSettingsStopTheRunBeforeTheWordProcessor) {
     user([&] { form.Button5.click(); });
     EXPECT_TRUE(host.opened.empty());
     ASSERT_FALSE(messages.empty());
-    EXPECT_NE(messages.back().find("Unable to write to"), std::string::npos);
+    EXPECT_NE(messages.back().find("无法写入设置文件"), std::string::npos);
 }

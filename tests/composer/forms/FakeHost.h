@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,9 @@ struct HostRecord {
     std::vector<std::string> log;
     // When set, opening the template fails with this message, as a missing template does.
     std::optional<std::string> failure;
+    // When set, opening the template fails with an error of the standard library, whose what() is no
+    // message for the user.
+    bool libraryFailure = false;
     // When set, the word processor cannot be started.
     bool notStarted = false;
 };
@@ -40,6 +44,8 @@ public:
         m_record.layouts.push_back(layout);
         if (m_record.failure)
             throw automation::Error(*m_record.failure);
+        if (m_record.libraryFailure)
+            throw std::length_error("basic_string::_M_create");
         return m_editor;
     }
     void release() override { m_record.released = true; }

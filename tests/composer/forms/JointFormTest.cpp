@@ -55,7 +55,7 @@ TEST_F(JointForm, AMissingAbbreviationListIsReportedAndTheOtherDutiesAreDone) {
         EXPECT_EQ(form.ComboBox12.text(), "九日");
     });
     ASSERT_EQ(messages.size(), 2u);
-    EXPECT_NE(messages[0].find("Cannot open file"), std::string::npos) << messages[0];
+    EXPECT_NE(messages[0].find("无法打开文件"), std::string::npos) << messages[0];
 }
 
 TEST_F(JointForm, TheChoosersJointChoicesOpenTheseForms) {
@@ -86,7 +86,7 @@ TEST_F(JointForm, TheWordCopyShowsAFailureAndMinimisesTheForm) {
     TForm3& form = ui::createForm<TForm3>(nullptr);
     user([&] { form.Button5.click(); });
     ASSERT_EQ(headless->lastMessage().has_value(), true);
-    EXPECT_EQ(headless->lastMessage()->request.text, "无法打开模板 dqx12.dqx");
+    EXPECT_EQ(headless->lastMessage()->request.text, "无法打开模板 dqx12.dqx。");
     EXPECT_EQ(headless->lastMessage()->request.icon, ui::MessageIcon::None);
     EXPECT_TRUE(host.released);
     EXPECT_EQ(form.windowState(), ui::WindowState::Minimised);
@@ -96,11 +96,21 @@ TEST_F(JointForm, TheWordCopyShowsAFailureAndMinimisesTheForm) {
     setting("某某市人民政府", "btsize", "二号");
     TForm9& three = ui::createForm<TForm9>(nullptr);
     user([&] { three.Button5.click(); });
-    EXPECT_NE(messages.back().find("'二号' is not a valid integer value"), std::string::npos)
-        << messages.back();
+    EXPECT_NE(messages.back().find("“二号”不是有效的整数"), std::string::npos) << messages.back();
     EXPECT_TRUE(host.released);
     EXPECT_EQ(three.windowState(), ui::WindowState::Minimised);
     EXPECT_EQ(host.log.back(), "before 17 [此处输入文件标题]");
+}
+
+// An error of the standard library says nothing to a clerk: both copies name it in the system's words.
+TEST_F(JointForm, ALibrarysErrorIsNamedInTheSystemsWords) {
+    host.libraryFailure = true;
+    TForm3& word = ui::createForm<TForm3>(nullptr);
+    user([&] { word.Button5.click(); });
+    setting("某某市人民政府", "wwww", "wps");
+    TForm3& wps = ui::createForm<TForm3>(nullptr);
+    user([&] { wps.Button5.click(); });
+    EXPECT_EQ(messages, std::vector<std::string>(2, "Test program: 程序内部错误，操作未能完成。"));
 }
 
 // The WPS copy has no report of its own: the failure reaches the program's report and the form stays.
@@ -111,7 +121,7 @@ TEST_F(JointForm, TheWpsCopyLetsAFailureThrough) {
         host = {};
         user([&] { form.Button5.click(); });
         EXPECT_EQ(headless->lastMessage()->request.icon, ui::MessageIcon::Error);
-        EXPECT_NE(messages.back().find("'二号' is not a valid integer value"), std::string::npos);
+        EXPECT_NE(messages.back().find("“二号”不是有效的整数"), std::string::npos);
         EXPECT_FALSE(host.released);
         EXPECT_EQ(form.windowState(), ui::WindowState::Normal);
     });

@@ -221,11 +221,11 @@ TEST_F(LettersForm, WordFailuresAreShownAndLetGo) {
         EXPECT_TRUE(host.released) << form->className();
         host.released = false;
     }
-    EXPECT_EQ(messages, (std::vector<std::string>(3, "Test program: 无法打开模板")));
+    EXPECT_EQ(messages, (std::vector<std::string>(3, "Test program: 无法打开模板。")));
 
     setting("某某市人民政府", "wwww", "wps");
     TForm13& wps = ui::createForm<TForm13>(nullptr);
     user([&] { wps.Button5.click(); });
-    EXPECT_EQ(messages.back(), "Test program: 无法打开模板.");
+    EXPECT_EQ(messages.back(), "Test program: 无法打开模板。");
     EXPECT_EQ(wps.windowState(), ui::WindowState::Normal);
 }

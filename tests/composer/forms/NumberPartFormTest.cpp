@@ -223,7 +223,7 @@ TEST_F(NumberPartForm, AWordFailureIsShownAndTheFormGoesOnWhileAWpsFailureStopsT
     TForm11& word = open<TForm11>();
     output(word);
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_NE(messages[0].find("'二号' is not a valid integer value"), std::string::npos) << messages[0];
+    EXPECT_NE(messages[0].find("“二号”不是有效的整数"), std::string::npos) << messages[0];
     EXPECT_TRUE(host.released);
     EXPECT_EQ(word.windowState(), ui::WindowState::Minimised);
 

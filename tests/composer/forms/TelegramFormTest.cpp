@@ -151,7 +151,7 @@ TEST_F(TelegramForm, AStoredSerialThatIsNoNumberIsReportedForTheTelegramNumberOn
     EXPECT_EQ(form.Edit4.text(), "9");
     EXPECT_EQ(form.Edit2.text(), "9");
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_NE(messages[0].find("'四' is not a valid integer value"), std::string::npos) << messages[0];
+    EXPECT_NE(messages[0].find("“四”不是有效的整数"), std::string::npos) << messages[0];
 }
 
 TEST_F(TelegramForm, TheLevelGoesInAsItStandsAndTheFieldsTakeTheTelegramsPlaceholders) {
@@ -207,7 +207,7 @@ TEST_F(TelegramForm, WordFailuresAreShownAndLetGoWhileWpsFailuresGoToTheDefaultD
     TForm15& wps = open();
     user([&] { wps.Button5.click(); });
     EXPECT_EQ(messages,
-              (std::vector<std::string>{"Test program: 无法打开模板", "Test program: 无法打开模板."}));
+              (std::vector<std::string>{"Test program: 无法打开模板。", "Test program: 无法打开模板。"}));
     EXPECT_EQ(word.windowState(), ui::WindowState::Minimised);
     EXPECT_EQ(wps.windowState(), ui::WindowState::Normal);
 }

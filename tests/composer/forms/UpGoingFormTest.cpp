@@ -278,7 +278,7 @@ TEST_F(UpGoingForm, EachWordCopyMeetsAFailureAsItsFormDoes) {
     TForm5& one = ui::createForm<TForm5>(nullptr);
     user([&] { one.BtnInsertRecord.click(); });
     EXPECT_EQ(headless->lastMessage()->request.icon, ui::MessageIcon::Error);
-    EXPECT_NE(messages.back().find("'二号' is not a valid integer value"), std::string::npos);
+    EXPECT_NE(messages.back().find("“二号”不是有效的整数"), std::string::npos);
     EXPECT_FALSE(host.released);
     EXPECT_EQ(one.windowState(), ui::WindowState::Normal);
 
@@ -287,7 +287,7 @@ TEST_F(UpGoingForm, EachWordCopyMeetsAFailureAsItsFormDoes) {
         host = {};
         user([&] { form->BtnInsertRecord.click(); });
         EXPECT_EQ(headless->lastMessage()->request.icon, ui::MessageIcon::None);
-        EXPECT_NE(messages.back().find("'二号' is not a valid integer value"), std::string::npos);
+        EXPECT_NE(messages.back().find("“二号”不是有效的整数"), std::string::npos);
         EXPECT_TRUE(host.released);
         EXPECT_EQ(form->windowState(), ui::WindowState::Minimised);
     }

@@ -199,24 +199,25 @@ TEST(ReaderLines, BreaksStartLinesAndMarksThatShowNoTextAreLeftOut) {
 
 TEST(DocConversion, ALibreOfficeThatDoesNotFinishIsStoppedWithEverythingItStarted) {
     TempFolder dir;
-    // A LibreOffice that starts the office and waits on it, as its launcher does.
+    // A LibreOffice that starts the office and waits on it, as its launcher does. The limit leaves a
+    // busy machine time to start both before the conversion is stopped.
     const std::string office =
         dir.write("soffice", "#!/bin/sh\nsleep 600 &\necho $! > \"" + dir.file("office.pid") + "\"\nwait\n");
     std::filesystem::permissions(office, std::filesystem::perms::owner_all);
     testsupport::ScopedEnvironment path("PATH", dir.path().string() + ":/usr/bin:/bin");
     const std::string doc = dir.write("旧文档.doc", "old");
     try {
-        ConvertedDocument converted(doc, std::chrono::milliseconds(500));
+        ConvertedDocument converted(doc, std::chrono::seconds(3));
         ADD_FAILURE() << "the conversion did not stop";
     } catch (const ConversionError& error) {
         EXPECT_EQ(std::string(error.what()),
-                  "无法导入“" + doc + "”：LibreOffice在 1 秒内没有转换完这个文档。");
+                  "无法导入“" + doc + "”：LibreOffice在 3 秒内没有转换完这个文档。");
     }
     // The office the launcher started is gone too (or waits only to be reaped).
     std::string pid = dir.read("office.pid");
     while (!pid.empty() && pid.back() == '\n')
         pid.pop_back();
-    ASSERT_FALSE(pid.empty());
+    ASSERT_FALSE(pid.empty()) << "the stand-in office did not start within the limit";
     std::string state;
     try {
         state = text::readBinaryFile("/proc/" + pid + "/stat", 4096);

@@ -55,7 +55,7 @@ TEST_P(PageFlowOfExample, EveryPageIsOneAClerkWouldSign) {
     int n = 1;
     for (; std::filesystem::exists(m_out.file("example-" + std::to_string(n) + ".docx")); ++n) {
         std::string example = "example-" + std::to_string(n);
-        rendertest::RenderedDocument pdf = rendertest::readRendered(m_out.file(example + ".pdf"), out);
+        rendertest::RenderedDocument pdf = rendertest::readPdf(m_out.file(example + ".pdf"), out);
         ASSERT_TRUE(pdf.ok) << example << ": " << pdf.problem;
         pageflow::PageFlowDocument document(m_out.file(example + ".docx"), pdf);
         for (const std::string& finding : pageflow::checkPageFlow(document))

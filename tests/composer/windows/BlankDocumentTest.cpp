@@ -1,7 +1,7 @@
 // The chooser's blank documents, made by the embedded word processor and read back from the draft.
 #include "tests/composer/support/FormFixture.h"
 
-#include "composer/output/UnopenedDocuments.h"
+#include "composer/output/HandOffReports.h"
 #include "composer/windows/TForm1.h"
 #include "platform/automation/Automation.h"
 #include "platform/shell/DesktopOpener.h"
@@ -102,7 +102,7 @@ TEST_F(BlankDocumentTest, AMarginThatIsNoWholeNumberIsReportedAndTheChooserComes
     writeSettings("[dqx]\r\nfwjg=某局\r\n[某局]\r\ntop=37.5\r\n");
     chooser.RadioButton10.userClick();
     user([&] { chooser.Button1.userClick(); });
-    EXPECT_EQ(messages, std::vector<std::string>{"Test program: '37.5' is not a valid integer value."});
+    EXPECT_EQ(messages, std::vector<std::string>{"Test program: “37.5”不是有效的整数。"});
     EXPECT_EQ(chooser.windowState(), ui::WindowState::Normal);
     EXPECT_EQ(recorder.paths().size(), 1u) << "what the word processor made stays made";
 }
@@ -110,7 +110,7 @@ TEST_F(BlankDocumentTest, AMarginThatIsNoWholeNumberIsReportedAndTheChooserComes
 TEST_F(BlankDocumentTest, ABlankDocumentThatNothingShowsIsNamedToTheUser) {
     shell::setProgramStarter([](const std::vector<std::string>&) { return false; });
     wordproc::setHandOffOpening(wordproc::HandOffOpening::Desktop);
-    watchUnopenedDocuments();
+    watchHandOffs();
     chooser.show();
     const long shown = chooser.showStamp();
     chooser.RadioButton10.userClick();
@@ -120,7 +120,7 @@ TEST_F(BlankDocumentTest, ABlankDocumentThatNothingShowsIsNamedToTheUser) {
     wordproc::setHandOffOpening(wordproc::HandOffOpening::Suppressed);
     shell::setProgramStarter({});
     EXPECT_EQ(messages, std::vector<std::string>{"Test program: 无法启动文字处理程序，文档已保存在：\n" +
-                                                 recorder.onlyDraft()});
+                                                 recorder.onlyDraft() + "\n请用文字处理程序打开它。"});
     EXPECT_EQ(chooser.windowState(), ui::WindowState::Normal);
     EXPECT_EQ(chooser.showStamp(), shown) << "in front, with the message";
 }

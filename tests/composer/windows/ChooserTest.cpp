@@ -5,6 +5,8 @@
 #include "composer/windows/TForm1.h"
 #include "composer/windows/TForm10.h"
 
+#include <fstream>
+#include <iterator>
 #include <set>
 
 using namespace composer;
@@ -134,4 +136,67 @@ TEST_F(ChooserTest, ABlankDocumentThatCannotBeMadeIsReportedAndTheChooserComesBa
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].rfind("Test program: ", 0), 0u) << "the exception dialog reports it";
     EXPECT_EQ(chooser.windowState(), ui::WindowState::Normal) << "no window is left minimised";
+}
+
+namespace {
+
+// The start of the composer on a data folder as an earlier run or an editor left it.
+class ChooserStartTest : public FormTest {
+protected:
+    void writeFile(const std::string& path, const std::string& bytes) const {
+        std::ofstream(path, std::ios::binary) << bytes;
+    }
+    std::string readFile(const std::string& path) const {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    TForm1& start() { return ui::createForm<TForm1>(nullptr); }
+};
+
+} // namespace
+
+TEST_F(ChooserStartTest, ASettingsFileSavedInUtf8IsReadAsItsText) {
+    writeFile(iniPath(), "\xEF\xBB\xBF[dqx]\r\nfwjg=某县委\r\n[某县委]\r\nxz=0\r\n");
+    start();
+    EXPECT_EQ(messages, std::vector<std::string>{});
+    EXPECT_EQ(paths().TemplateFolder, paths().DataFolder + "/dang") << "the current profile is found";
+}
+
+TEST_F(ChooserStartTest, ASettingsFileThatCannotBeReadRightIsNamedOnceAndLeftAlone) {
+    // UTF-16 without its mark: half of its bytes are NULs.
+    std::string unmarked;
+    for (char c : std::string("[dqx]\r\nfwjg=a\r\n"))
+        unmarked += std::string(1, c) + '\0';
+    writeFile(iniPath(), unmarked);
+    TForm1& chooser = start();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0],
+              "Test program: 无法读取设置文件“" + iniPath() +
+                  "”：第 1 行含有空字符，可能是没有字节顺序标记的 UTF-16 编码（程序只读取 GB18030、UTF-8 "
+                  "和带标记的 UTF-16 编码）。为免丢失其中的设置，程序不会改写这个文件；请修复或移走它。");
+    // The settings window cannot overwrite it either.
+    then([&](ui::Form& form) {
+        auto& window = dynamic_cast<TForm10&>(form);
+        window.ComboBox8.setText("某局");
+        user([&] { window.Button2.userClick(); });
+        EXPECT_EQ(window.modalResult(), ui::mrNone) << "what the user set stays in the window";
+        user([&] { form.close(); });
+    });
+    user([&] { chooser.Button2.userClick(); });
+    EXPECT_EQ(messages, std::vector<std::string>(2, messages[0])) << "the save says why it did not write";
+    EXPECT_EQ(readFile(iniPath()), unmarked);
+}
+
+TEST_F(ChooserStartTest, WhatAKilledSaveLeftIsRemovedAtTheStart) {
+    writeFile(iniPath(), "[dqx]\r\nfwjg=甲\r\n");
+    writeFile(iniPath() + ".tmp-k3J9xQ", "[dqx]\r\nfw");
+    writeFile(iniPath() + ".jg.Zz09aB", "某"); // as an earlier version named them
+    writeFile(iniPath() + ".jg", "某府\r\n");
+    writeFile(iniPath() + ".backup", "[dqx]\r\nfwjg=乙\r\n");
+    start();
+    EXPECT_FALSE(std::filesystem::exists(iniPath() + ".tmp-k3J9xQ"));
+    EXPECT_FALSE(std::filesystem::exists(iniPath() + ".jg.Zz09aB"));
+    EXPECT_TRUE(std::filesystem::exists(iniPath() + ".backup")) << "a name that someone chose";
+    EXPECT_EQ(readFile(iniPath()), "[dqx]\r\nfwjg=甲\r\n");
+    EXPECT_EQ(readFile(iniPath() + ".jg"), "某府\r\n");
 }

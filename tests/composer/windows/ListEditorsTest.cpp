@@ -17,7 +17,7 @@ protected:
     // A document form that owns the editors.
     ui::Form& owner = ui::createForm<TDocument>(nullptr);
     std::string cannotOpen(const std::string& suffix) const {
-        return "Test program: Cannot open file \"" + iniPath() + suffix + "\". No such file or directory.";
+        return "Test program: 无法打开文件“" + iniPath() + suffix + "”：系统找不到指定的文件。";
     }
     // Runs the editor modally; the step is what the user does in it.
     template <class Editor> bool edit(const std::function<void(Editor&)>& step) {
@@ -118,7 +118,7 @@ TEST_F(ListEditorsTest, AFileThatCannotBeWrittenIsReportedAndTheEditorStillClose
         user([&] { e.Button1.userClick(); });
     }));
     ASSERT_EQ(messages.size(), 2u);
-    EXPECT_EQ(messages[1].rfind("Test program: Cannot create file", 0), 0u) << messages[1];
+    EXPECT_EQ(messages[1].rfind("Test program: 无法创建文件", 0), 0u) << messages[1];
     EXPECT_EQ(readList(".l"), "甲乙") << "the left list was written first";
 }
 

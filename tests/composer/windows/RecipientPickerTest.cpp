@@ -112,8 +112,8 @@ TEST_F(RecipientPickerTest, ACancelledAddWritesNothing) {
 TEST_F(RecipientPickerTest, AMissingListIsReportedAndTheFirstAddCreatesIt) {
     std::filesystem::remove(iniPath() + ".fs");
     pick(UnitRole::SendTo, [&](TForm21& p) {
-        EXPECT_EQ(messages, std::vector<std::string>{"Test program: Cannot open file \"" + iniPath() +
-                                                     ".fs\". No such file or directory."});
+        EXPECT_EQ(messages, std::vector<std::string>{"Test program: 无法打开文件“" + iniPath() +
+                                                     ".fs”：系统找不到指定的文件。"});
         EXPECT_EQ(p.ListBox1.itemCount(), 0);
         headless->queueInputAnswer("市审计局");
         user([&] { p.Button2.userClick(); });
@@ -161,7 +161,7 @@ TEST_F(RecipientPickerTest, AListThatCannotBeWrittenIsReportedAndTheWindowKeepsT
         headless->queueInputAnswer("市审计局");
         user([&] { p.Button2.userClick(); });
         ASSERT_EQ(messages.size(), 1u);
-        EXPECT_EQ(messages[0].rfind("Test program: Cannot create file", 0), 0u) << messages[0];
+        EXPECT_EQ(messages[0].rfind("Test program: 无法创建文件", 0), 0u) << messages[0];
         EXPECT_EQ(p.ListBox1.items().back(), "市审计局");
         p.close();
     });

@@ -329,7 +329,8 @@ TEST_F(SettingsWindowTest, AnUnwritableSettingsFileIsReportedAndTheWindowStaysUs
     TForm10& w = open();
     addProfile(w, "某局");
     blockWithFolder(iniPath());
-    const std::string unwritable = "Test program: Unable to write to " + iniPath() + ".";
+    const std::string unwritable =
+        "Test program: 无法写入设置文件“" + iniPath() + "”：这是一个文件夹，不是文件。";
     user([&] { w.Button9.userClick(); });
     EXPECT_EQ(messages, Names{unwritable});
 
@@ -355,7 +356,8 @@ TEST_F(SettingsWindowTest, AFailedDeleteChangesNothingInTheWindow) {
     blockWithFolder(iniPath());
     headless->queueMessageAnswer(ui::mrYes);
     user([&] { w.Button7.userClick(); });
-    EXPECT_EQ(messages.back(), "Test program: Unable to write to " + iniPath() + ".");
+    EXPECT_EQ(messages.back(),
+              "Test program: 无法写入设置文件“" + iniPath() + "”：这是一个文件夹，不是文件。");
     EXPECT_EQ(w.ComboBox8.itemCount(), 3);
     EXPECT_EQ(w.ComboBox8.text(), "乙局");
 }

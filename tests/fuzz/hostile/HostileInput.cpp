@@ -7,6 +7,7 @@
 //     hostile-input understated CLAIMED-BYTES MEGABYTES TEMPLATE OUT
 //     hostile-input registry LEVELS OUT
 //     hostile-input settings-cut-lead OUT
+//     hostile-input settings-sections SECTIONS OUT
 //
 // TEMPLATE is a package that the hostile one is made from (its parts stay, so that it is a template in
 // every other respect).
@@ -51,6 +52,12 @@ std::string make(const std::vector<std::string>& a) {
         return hostile::deepRegistryFile(number(a.at(1)));
     if (kind == "settings-cut-lead")
         return "[dqx]\r\nfwjg=\x81\x30";
+    if (kind == "settings-sections") {
+        std::string sections;
+        for (std::uint64_t i = 0, n = number(a.at(1)); i < n; ++i)
+            sections += "[" + std::to_string(i % 100000) + "]\r\n";
+        return sections;
+    }
     throw std::invalid_argument(kind);
 }
 

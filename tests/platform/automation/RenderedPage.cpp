@@ -2,9 +2,11 @@
 
 #include "platform/text/TextFile.h"
 #include "tests/platform/wordproc/WordprocFixtures.h"
+#include "tests/support/PublicCorpus.h"
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <regex>
 
 namespace rendertest {
@@ -49,31 +51,10 @@ void readLayout(const std::string& xhtml, RenderedDocument& document) {
 
 } // namespace
 
-RenderedDocument render(const std::string& docx, const std::string& folder) {
-    std::string profile = "-env:UserInstallation=file://" + folder + "/libreoffice-profile";
-    std::string pdf = folder + "/" + std::filesystem::path(docx).stem().string() + ".pdf";
-    // A LibreOffice that sets up a new profile while the machine is busy now and then dies on start
-    // ("Unspecified Application Error") before it reads the document; a second start finds the
-    // profile made and converts. A document LibreOffice cannot read fails both times.
-    wordproctest::ProgramOutput converted;
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        converted = wordproctest::runCapturing(
-            {"libreoffice", profile, "--headless", "--convert-to", "pdf", "--outdir", folder, docx});
-        if (converted.exitCode == 0 && std::filesystem::exists(pdf))
-            break;
-    }
-    if (converted.exitCode != 0 || !std::filesystem::exists(pdf)) {
-        RenderedDocument document;
-        document.problem = "LibreOffice did not convert " + docx + ": " + converted.output;
-        return document;
-    }
-    return readRendered(pdf, folder);
-}
-
-RenderedDocument readRendered(const std::string& pdf, const std::string& folder) {
+RenderedDocument readPdf(const std::string& pdf, const std::string& folder) {
     RenderedDocument document;
     document.pdf = pdf;
-    std::string layout = folder + "/" + std::filesystem::path(pdf).stem().string() + "-layout.html";
+    std::string layout = folder + "/" + std::filesystem::path(pdf).stem().string() + ".layout.html";
     wordproctest::ProgramOutput read = wordproctest::runCapturing({"pdftotext", "-bbox-layout", pdf, layout});
     if (read.exitCode != 0) {
         document.problem = "pdftotext failed: " + read.output;
@@ -84,6 +65,26 @@ RenderedDocument readRendered(const std::string& pdf, const std::string& folder)
     if (!document.ok)
         document.problem = "the PDF has no pages";
     return document;
+}
+
+std::vector<RenderedDocument> renderAll(const std::vector<std::string>& docx, const std::string& folder) {
+    std::map<std::string, std::string> pdfs =
+        corpus::convertAll(docx, "pdf", folder, folder + "/libreoffice-profile");
+    std::vector<RenderedDocument> documents;
+    for (const std::string& file : docx) {
+        if (pdfs[file].empty()) {
+            RenderedDocument document;
+            document.problem = "LibreOffice did not convert " + file;
+            documents.push_back(document);
+            continue;
+        }
+        documents.push_back(readPdf(pdfs[file], folder));
+    }
+    return documents;
+}
+
+RenderedDocument render(const std::string& docx, const std::string& folder) {
+    return renderAll({docx}, folder).front();
 }
 
 namespace {

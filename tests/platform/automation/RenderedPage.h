@@ -34,8 +34,10 @@ struct RenderedDocument {
 
 // Converts the .docx in `folder` (LibreOffice with a profile of its own there) and reads the PDF.
 RenderedDocument render(const std::string& docx, const std::string& folder);
+// The same for several documents at once, with one start of LibreOffice; their names must differ.
+std::vector<RenderedDocument> renderAll(const std::vector<std::string>& docx, const std::string& folder);
 // Reads a PDF already made; `folder` takes the files that reading it makes.
-RenderedDocument readRendered(const std::string& pdf, const std::string& folder);
+RenderedDocument readPdf(const std::string& pdf, const std::string& folder);
 
 // The lines of the page above its footer area (the last 30 mm), top to bottom.
 std::vector<RenderedLine> bodyLines(const RenderedDocument& document, int page);

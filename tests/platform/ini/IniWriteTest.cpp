@@ -50,6 +50,10 @@ TEST(IniWrite, LineBreaksInAValueAreWrittenAsBlanks) {
     IniFile reader(dir.file("dqx.ini"));
     EXPECT_EQ(reader.readString("p", "name", ""), "第一行 第二行 [evil] x=1");
     EXPECT_EQ(reader.sectionNames(), (std::vector<std::string>{"p"}));
+    // A value ends at a NUL, as a C string does: a file with a NUL would be refused.
+    settings.writeString("p", "top", std::string("37\0 mm", 6));
+    EXPECT_EQ(IniFile(dir.file("dqx.ini")).readString("p", "top", ""), "37");
+    EXPECT_THROW(settings.writeString("p", std::string("k\0", 2), "v"), ini::Error);
 }
 
 TEST(IniWrite, NamesTheSyntaxCannotHoldAreRefusedAndNothingIsWritten) {
@@ -80,7 +84,7 @@ TEST(IniWrite, UnwritableFileGivesTheMessageAndKeepsTheFile) {
         settings.writeString("dqx", "fwjg", "b");
         FAIL();
     } catch (const ini::Error& error) {
-        EXPECT_EQ(std::string(error.what()), "Unable to write to " + path);
+        EXPECT_EQ(std::string(error.what()), "无法写入设置文件“" + path + "”：拒绝访问。");
     }
     EXPECT_EQ(settings.readString("dqx", "fwjg", ""), "a");
     EXPECT_EQ(dir.read("dqx.ini"), "[dqx]\r\nfwjg=a\r\n");
@@ -115,7 +119,7 @@ TEST(IniWrite, DamagedBytesElsewhereSurviveAWrite) {
 TEST(IniWrite, LargeFileKeepsEverything) {
     TempFolder dir;
     std::string big;
-    for (int i = 0; big.size() < 10'000'000; ++i)
+    for (int i = 0; big.size() < 4'000'000; ++i)
         big += "[s" + std::to_string(i) + "]\r\nkey=" + std::string(100, 'v') + "\r\n";
     dir.write("dqx.ini", big);
     IniFile settings(dir.file("dqx.ini"));

@@ -24,11 +24,11 @@ TEST(Convert, AnythingElseIsNotANumber) {
     EXPECT_EQ(toIntegerOr("0", 1), 0);
 }
 
-TEST(Convert, ConversionErrorCarriesTheRuntimeText) {
+TEST(Convert, ConversionErrorNamesTheText) {
     try {
         toInteger("16.5");
         FAIL();
     } catch (const ConvertError& error) {
-        EXPECT_STREQ(error.what(), "'16.5' is not a valid integer value");
+        EXPECT_STREQ(error.what(), "“16.5”不是有效的整数");
     }
 }

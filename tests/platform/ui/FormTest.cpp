@@ -60,7 +60,7 @@ private:
     void FormCreate() {
         setCaption("created");
         if (createFails)
-            throw std::runtime_error("Cannot open file \"/x/dqx.ini.jg\". No such file or directory");
+            throw ui::Error("无法打开文件“/x/dqx.ini.jg”：系统找不到指定的文件");
         Edit1.setText("after the failing step");
     }
 };
@@ -153,19 +153,19 @@ TEST_F(FormTest, OwnedFormsLiveUntilTheirOwnerIsDestroyed) {
 
 TEST_F(FormTest, AnErrorInAHandlerIsReportedAndTheLoopGoesOn) {
     auto& form = app->createForm<Chooser>();
-    form.Button1.OnClick = [] { throw std::runtime_error("'abc' is not a valid integer value"); };
-    form.Button2.OnClick = [] { throw std::runtime_error("设置出错！"); };
+    form.Button1.OnClick = [] { throw ui::Error("“abc”不是有效的整数"); };
+    form.Button2.OnClick = [] { throw ui::Error("设置出错！"); };
     then([&](ui::Form&) {
         user([&] { form.Button1.userClick(); });
         user([&] { form.Button2.userClick(); });
-        user([&] { throw std::runtime_error("ends with a stop."); });
+        user([&] { throw ui::Error("ends with a stop."); });
         user([&] { form.Edit1.userSetText("still running"); });
         user([&] { form.close(); });
     });
     app->run();
     EXPECT_EQ(messages,
-              (std::vector<std::string>{"Test program: 'abc' is not a valid integer value.",
-                                        "Test program: 设置出错！.", "Test program: ends with a stop."}));
+              (std::vector<std::string>{"Test program: “abc”不是有效的整数。", "Test program: 设置出错！",
+                                        "Test program: ends with a stop."}));
     EXPECT_EQ(headless->lastMessage()->request.icon, ui::MessageIcon::Error);
     EXPECT_EQ(form.Edit1.text(), "still running");
     EXPECT_TRUE(app->terminated());
@@ -176,7 +176,7 @@ TEST_F(FormTest, AnErrorInOnCreateIsReportedAndTheFormIsStillMade) {
     auto& form = ui::createForm<Chooser>(nullptr);
     Chooser::createFails = false;
     EXPECT_EQ(messages, (std::vector<std::string>{
-                            "Test program: Cannot open file \"/x/dqx.ini.jg\". No such file or directory."}));
+                            "Test program: 无法打开文件“/x/dqx.ini.jg”：系统找不到指定的文件。"}));
     EXPECT_EQ(form.caption(), "created");
     EXPECT_EQ(form.Edit1.text(), "") << "the rest of the creation handler is undone";
 }

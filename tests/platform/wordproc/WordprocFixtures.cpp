@@ -74,6 +74,20 @@ std::string builtTemplate(const std::string& relativePath) {
     return std::string(DQX_BUILT_TEMPLATES) + "/" + relativePath;
 }
 
+std::string packageVariant(const std::string& templatePath,
+                           const std::vector<std::pair<std::string, std::string>>& parts,
+                           const std::string& path) {
+    wordproc::Package package = wordproc::Package::readFile(builtTemplate(templatePath));
+    for (const auto& [name, bytes] : parts) {
+        if (bytes.empty())
+            package.removePart(name);
+        else
+            package.setPart(name, bytes);
+    }
+    text::writeBinaryFileAtomically(path, package.toBytes(wordproc::Compression::Fast));
+    return path;
+}
+
 std::string readPart(const std::string& packagePath, const std::string& part) {
     wordproc::Package package = wordproc::Package::readFile(packagePath);
     const std::string* bytes = package.find(part);

@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace wordproctest {
@@ -21,6 +22,12 @@ std::string buildTestTemplate(const std::string& folder, const std::string& name
 
 // The path of a template that the build made (build/templates/built/...).
 std::string builtTemplate(const std::string& relativePath);
+
+// A copy of a built template (as builtTemplate names it) with parts replaced, written to `path`: each
+// pair names a part and its new bytes, empty bytes take the part out. Returns the path.
+std::string packageVariant(const std::string& templatePath,
+                           const std::vector<std::pair<std::string, std::string>>& parts,
+                           const std::string& path);
 
 // One part of a package file, as bytes. Empty when the part is missing.
 std::string readPart(const std::string& packagePath, const std::string& part);

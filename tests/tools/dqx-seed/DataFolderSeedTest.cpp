@@ -54,7 +54,7 @@ TEST(DataFolderSeed, SeedsTheBuiltTemplateSet) {
                              "dqx.ini.fs", "dqx.ini.l", "dqx.ini.r", "dqx.ini.qf"})
         EXPECT_TRUE(fs::exists(data.file(name))) << name;
     // The pick lists are in the settings file's code page.
-    EXPECT_TRUE(text::readCodePageFile(data.file("dqx.ini.jg")).starts_with("×政发\r\n"));
+    EXPECT_TRUE(text::readCodePageFile(data.file("dqx.ini.jg"), 1 << 20).starts_with("×政发\r\n"));
     EXPECT_FALSE(fs::exists(data.file("install")));
 }
 
