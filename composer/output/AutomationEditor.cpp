@@ -64,6 +64,10 @@ void AutomationEditor::setFirstLineIndentChars(int n, double characters) {
     paragraph(n).ParagraphFormat().setCharacterUnitFirstLineIndent(static_cast<float>(characters));
 }
 
+void AutomationEditor::keepWithNext(int n) {
+    paragraph(n).ParagraphFormat().setKeepWithNext(true);
+}
+
 void AutomationEditor::removeRuleBelow(int n) {
     paragraph(n)
         .ParagraphFormat()
@@ -108,6 +112,13 @@ void AutomationEditor::setShapeRelativeToPage(int shape) {
 
 void AutomationEditor::hideShapeOutline(int shape) {
     m_document.Shapes().Item(shape).Line().setVisible(false);
+}
+
+ShapeTextRoom AutomationEditor::shapeTextRoom(int shape) {
+    automation::Shape box = m_document.Shapes().Item(shape);
+    automation::TextFrame frame = box.TextFrame();
+    automation::Font font = frame.TextRange().Font();
+    return {box.width() - frame.marginLeft() - frame.marginRight(), font.size(), font.scaling()};
 }
 
 void AutomationEditor::addLine(double x1, double y1, double x2, double y2) {

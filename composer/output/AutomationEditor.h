@@ -16,6 +16,7 @@ public:
     void setAlignment(int paragraph, Alignment alignment) override;
     void setFirstLineIndentChars(int paragraph, double characters) override;
     void setSingleSpacingWithLinesBefore(int paragraph, double lines) override;
+    void keepWithNext(int paragraph) override;
     void removeRuleBelow(int paragraph) override;
     void setRangeFontName(int first, int last, const std::string& name) override;
 
@@ -26,6 +27,7 @@ public:
     void setShapeAlignment(int shape, Alignment alignment) override;
     void setShapeRelativeToPage(int shape) override;
     void hideShapeOutline(int shape) override;
+    ShapeTextRoom shapeTextRoom(int shape) override;
     void addLine(double x1, double y1, double x2, double y2) override;
     void addLineAt(int paragraph, double x1, double y1, double x2, double y2) override;
     void setCellText(int table, int row, int column, const std::string& text) override;

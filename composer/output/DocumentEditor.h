@@ -30,6 +30,14 @@ struct FontChange {
     }
 };
 
+// The room a shape gives its text: its width inside the inner margins, in points, and the size (points)
+// and width (percent) of the text's first character.
+struct ShapeTextRoom {
+    double width = 0;
+    double size = 0;
+    int scaling = 100;
+};
+
 // Paragraph alignments as the word processor numbers them.
 using Alignment = automation::WdParagraphAlignment;
 
@@ -48,6 +56,8 @@ public:
     virtual void setFirstLineIndentChars(int paragraph, double characters) = 0;
     // Single line spacing, then the space before in lines.
     virtual void setSingleSpacingWithLinesBefore(int paragraph, double lines) = 0;
+    // The paragraph stands on the page of the next one: its last line with the next one's first.
+    virtual void keepWithNext(int paragraph) = 0;
     // No rule between the paragraph and the next, where their border group would draw one.
     virtual void removeRuleBelow(int paragraph) = 0;
     // The font name of the characters a to b, counted from the start of the document.
@@ -60,6 +70,7 @@ public:
     virtual void setShapeAlignment(int shape, Alignment alignment) = 0;
     virtual void setShapeRelativeToPage(int shape) = 0;
     virtual void hideShapeOutline(int shape) = 0;
+    virtual ShapeTextRoom shapeTextRoom(int shape) = 0;
     // A line from (x1, y1) to (x2, y2) in points, anchored where the word processor chooses.
     virtual void addLine(double x1, double y1, double x2, double y2) = 0;
     // A line anchored in the paragraph, measured from its column (in a table, its cell) and its top.

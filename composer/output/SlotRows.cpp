@@ -4,6 +4,7 @@
 #include "platform/text/Convert.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace composer {
 
@@ -32,6 +33,18 @@ void fullWidthCopyTo(int first, const OutputValues& v, DocumentEditor& doc) {
         if (paragraph + 1 < first + lines)
             doc.removeRuleBelow(paragraph);
     }
+}
+
+// The width (percent) at which the text keeps to one line of the room, where the asked one would not: a
+// character taken as wide as its size, the widest of a masthead's; one percent spare for rounding.
+std::optional<int> narrowedToFit(const std::string& text, double size, int scaling, double width) {
+    auto characters = std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; });
+    if (characters == 0 || size <= 0 || width <= 0)
+        return std::nullopt;
+    int fits = static_cast<int>(std::floor(100.0 * width / (static_cast<double>(characters) * size))) - 1;
+    if (fits >= scaling)
+        return std::nullopt;
+    return std::max(fits, 1);
 }
 
 std::optional<int> mastheadMeasure(const slot::MastheadMeasure& measure, const std::string& profileValue) {
@@ -125,8 +138,12 @@ SlotRow subjectLine(int paragraph, LabelOffsets label, SubjectPlacement placemen
 
 SlotRow noteLine(int paragraph) {
     auto fill = [paragraph](const OutputValues& v, DocumentEditor& doc) {
-        if (!v.note.empty())
-            doc.insertBefore(paragraph, "    （" + v.note + "）\r");
+        if (v.note.empty())
+            return;
+        doc.insertBefore(paragraph, "    （" + v.note + "）\r");
+        // The slot under the closing block is a line of 0.7 point, so that an empty one takes no room
+        // from the printing block; the note split off it takes a line of its own.
+        doc.setSingleSpacingWithLinesBefore(paragraph, 0);
     };
     return {fill, {{SlotRole::Note, paragraph}}};
 }
@@ -162,24 +179,38 @@ SlotRow attachmentBlock(int paragraph, AttachmentListLead lead, AttachmentIndent
             doc.insertBefore(paragraph, text);
         if (indent == AttachmentIndent::Slot)
             return;
+        // The lines and the paragraph they were put in front of keep with the next, as a slot of the
+        // closing block would have them keep; the blank line above them, where the body goes, does not.
         int first = paragraph + (block->blankLineFirst ? 1 : 0);
-        for (std::size_t i = 0; i < v.attachments.size(); ++i)
-            doc.setFirstLineIndentChars(first + static_cast<int>(i), block->firstLineIndent);
+        int count = static_cast<int>(v.attachments.size());
+        for (int i = 0; i < count; ++i)
+            doc.setFirstLineIndentChars(first + i, block->firstLineIndent);
+        for (int n = first; n <= first + count; ++n)
+            doc.keepWithNext(n);
     };
     return {fill, {{SlotRole::Attachments, paragraph}}};
 }
 
 SlotRow bodyText(int paragraph, BodyEnd end) {
-    const char* breaks = end == BodyEnd::OwnParagraph ? "\r" : end == BodyEnd::TwoBlankLines ? "\r\r\r" : "";
+    std::string breaks = end == BodyEnd::OwnParagraph ? "\r" : end == BodyEnd::TwoBlankLines ? "\r\r\r" : "";
     auto fill = [=](const OutputValues& v, DocumentEditor& doc) {
         doc.insertBefore(paragraph, v.body + breaks);
+        // The body's last paragraph and the blank lines under it go with what follows, so that the
+        // closing block never begins a page of its own: the page that holds it holds the end of the body.
+        int last = paragraph + static_cast<int>(std::count(v.body.begin(), v.body.end(), '\r'));
+        for (int n = last; n <= last + static_cast<int>(breaks.size()); ++n)
+            doc.keepWithNext(n);
     };
     return {fill, {{SlotRole::Body, paragraph}}};
 }
 
-SlotRow blankLine(ParagraphSlot slot, int count) {
-    auto fill = [paragraph = slot.paragraph, count](const OutputValues&, DocumentEditor& doc) {
+SlotRow blankLine(ParagraphSlot slot, int count, BlankLinesKeep keep) {
+    auto fill = [paragraph = slot.paragraph, count, keep](const OutputValues&, DocumentEditor& doc) {
         doc.insertBefore(paragraph, std::string(static_cast<std::size_t>(count), '\r'));
+        if (keep == BlankLinesKeep::UnderTheFirst) {
+            for (int n = paragraph + 1; n <= paragraph + count; ++n)
+                doc.keepWithNext(n);
+        }
     };
     return {fill, {slot}};
 }
@@ -257,12 +288,19 @@ SlotRow redLineAdjust(int paragraph, int AuthorityProfile::*index) {
 SlotRow masthead(ShapeRef shape, const char* suffix, MastheadFormat format) {
     return {[=](const OutputValues& v, DocumentEditor& doc) {
         int n = shapeNumber(shape, doc);
-        doc.setShapeText(n, v.profile.section + suffix);
+        std::string text = v.profile.section + suffix;
+        doc.setShapeText(n, text);
         FontChange font = FontChange::named(v.profile.fwzt);
         font.size = mastheadMeasure(format.size, v.profile.fontsize);
         font.bold = v.profile.fwbold;
         font.color = automation::WdColor::Red;
         font.scaling = mastheadMeasure(format.scaling, v.profile.fontbl);
+        // Every character of the masthead prints: a name too long for one line of the box at the size and
+        // width asked for is narrowed until it fits (the box would cut a second line off).
+        ShapeTextRoom room = doc.shapeTextRoom(n);
+        if (auto narrowed = narrowedToFit(text, font.size.value_or(room.size),
+                                          font.scaling.value_or(room.scaling), room.width))
+            font.scaling = narrowed;
         doc.setShapeFont(n, font);
         if (format.alignment == MastheadAlignment::Distributed)
             doc.setShapeAlignment(n, Alignment::Distribute);

@@ -50,7 +50,7 @@ SlotRow zeroLengthLine();
 enum class SubjectPlacement { NextParagraph, IntoSlot, BehindLabel };
 SlotRow subjectLine(int paragraph, LabelOffsets label,
                     SubjectPlacement placement = SubjectPlacement::NextParagraph);
-// The note "（…）" above the slot; nothing without a note.
+// The note "（…）" above the slot, single-spaced; nothing without a note.
 SlotRow noteLine(int paragraph);
 // The signing date (FormatDateLine); `DateFont::BodyInAdministrativeStyle` sets the body font on the slot
 // first in administrative style, as one word processor's copy does. In party style the date stands under
@@ -64,16 +64,21 @@ SlotRow dateLine(int paragraph, DateFont font = DateFont::AsTemplate,
 // InsertAttachmentBlock, with or without the blank line in front of a list of several. The hanging
 // indent that aligns the names goes on the slot paragraph before the lines are put in front of it
 // (`AttachmentIndent::Slot`), or on the attachment lines alone once they stand (`Lines`), for a slot
-// whose own format the body takes after them.
+// whose own format the body takes after them; there the lines and the paragraph under them also keep
+// with the next, as the closing block's slots do in the other templates.
 enum class AttachmentIndent { Slot, Lines };
 SlotRow attachmentBlock(int paragraph, AttachmentListLead lead = AttachmentListLead::BlankLine,
                         AttachmentIndent indent = AttachmentIndent::Slot);
 // The body's lines above the slot, closed by a paragraph break; with `BodyEnd::IntoSlot` the last line
-// runs into the slot paragraph itself, with `BodyEnd::TwoBlankLines` two empty paragraphs follow it.
+// runs into the slot paragraph itself, with `BodyEnd::TwoBlankLines` two empty paragraphs follow it. The
+// last line and the paragraphs after it keep with the next paragraph.
 enum class BodyEnd { OwnParagraph, IntoSlot, TwoBlankLines };
 SlotRow bodyText(int paragraph, BodyEnd end = BodyEnd::OwnParagraph);
-// Empty paragraphs in front of the slot (one unless said), always; the slot's role is the caller's.
-SlotRow blankLine(ParagraphSlot slot, int count = 1);
+// Empty paragraphs in front of the slot (one unless said), always; the slot's role is the caller's. With
+// `BlankLinesKeep::UnderTheFirst` the paragraphs under the first of them, the slot among them, keep with
+// the next: the closing block of a slot whose own format the body takes when it goes into the first.
+enum class BlankLinesKeep { None, UnderTheFirst };
+SlotRow blankLine(ParagraphSlot slot, int count = 1, BlankLinesKeep keep = BlankLinesKeep::None);
 // The main recipients followed by "：", after a blank line of their own or in the template's line.
 enum class RecipientsLead { BlankLine, None };
 SlotRow recipientsLine(int paragraph, RecipientsLead lead = RecipientsLead::BlankLine);

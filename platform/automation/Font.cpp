@@ -207,6 +207,14 @@ void ParagraphFormat::setSpaceAfter(float points) const {
     apply(only(&wordproc::ParaFormat::spaceAfter, points));
 }
 
+bool ParagraphFormat::keepWithNext() const {
+    return current().keepWithNext.value_or(false);
+}
+
+void ParagraphFormat::setKeepWithNext(bool keep) const {
+    apply(only(&wordproc::ParaFormat::keepWithNext, keep));
+}
+
 automation::Borders ParagraphFormat::Borders() const {
     if (std::holds_alternative<std::string>(m_target))
         throw Error("样式的段落边框不能在这里设置。");

@@ -92,6 +92,9 @@ public:
     void setSpaceBefore(float points) const;
     float spaceAfter() const;
     void setSpaceAfter(float points) const;
+    // On the page of the next paragraph, its last line with the next one's first.
+    bool keepWithNext() const;
+    void setKeepWithNext(bool keep) const;
     // The paragraphs' borders. Throws Error for a style.
     automation::Borders Borders() const;
 

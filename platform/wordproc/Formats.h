@@ -32,6 +32,7 @@ struct ParaFormat {
     std::optional<float> lineUnitAfter;  // lines
     std::optional<float> spaceBefore;    // points
     std::optional<float> spaceAfter;     // points
+    std::optional<bool> keepWithNext;    // on the page of the next paragraph
 };
 
 // Page setup of a section. Lengths in points. The fields marked "document" are one setting of the whole

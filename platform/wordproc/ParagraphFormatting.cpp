@@ -70,6 +70,13 @@ void setLineSpacing(pugi::xml_node spacing, const ParaFormat& format) {
         xml::setAttribute(spacing, "w:line", std::lround(*format.lineSpacing * 20));
 }
 
+void setKeepWithNext(pugi::xml_node properties, bool keep) {
+    pugi::xml_node toggle = xml::ensureChild(properties, "w:keepNext", xml::paragraphPropertyOrder);
+    toggle.remove_attribute("w:val");
+    if (!keep)
+        toggle.append_attribute("w:val") = "0";
+}
+
 void setSpacing(pugi::xml_node properties, const ParaFormat& format, const UnitMeasures& units) {
     pugi::xml_node spacing = xml::ensureChild(properties, "w:spacing", xml::paragraphPropertyOrder);
     if (format.lineSpacingRule || format.lineSpacing)
@@ -140,6 +147,8 @@ void applyParaFormat(pugi::xml_node properties, const ParaFormat& format, const 
     if (format.lineSpacingRule || format.lineSpacing || format.spaceBefore || format.spaceAfter ||
         format.lineUnitBefore || format.lineUnitAfter)
         setSpacing(properties, format, units);
+    if (format.keepWithNext)
+        setKeepWithNext(properties, *format.keepWithNext);
 }
 
 ParaFormat resolveParaFormat(const std::function<pugi::xml_node(const PropertyKey& key)>& find) {
@@ -165,6 +174,7 @@ ParaFormat resolveParaFormat(const std::function<pugi::xml_node(const PropertyKe
     format.lineUnitAfter = hundredths("w:spacing", "w:afterLines");
     format.spaceBefore = twentieths("w:spacing", "w:before", 0);
     format.spaceAfter = twentieths("w:spacing", "w:after", 0);
+    format.keepWithNext = xml::isOn(find({"w:keepNext"}));
     return format;
 }
 

@@ -138,9 +138,14 @@ if [ -r "$build/fontconfig/fonts.conf" ]; then
 fi
 render() {
     # A profile of its own: a LibreOffice already running on the default one would take the job over,
-    # with its own fonts.
-    libreoffice "-env:UserInstallation=file://$home/libreoffice-profile" --headless --convert-to pdf \
-        --outdir "$out" "$out/$1.docx" >/dev/null 2>&1
+    # with its own fonts. One that dies setting up the new profile on a busy machine converts when it
+    # starts again.
+    local attempt
+    for attempt in 1 2; do
+        libreoffice "-env:UserInstallation=file://$home/libreoffice-profile" --headless --convert-to pdf \
+            --outdir "$out" "$out/$1.docx" >/dev/null 2>&1 || true
+        [ -e "$out/$1.pdf" ] && break
+    done
     pdftoppm -png -r 80 "$out/$1.pdf" "$out/$1-page"
 }
 # dqxhost with the add-in of the kind's word processor, in a registry store of its own.

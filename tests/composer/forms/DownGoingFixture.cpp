@@ -7,7 +7,10 @@
 #include "composer/forms/TForm2.h"
 #include "composer/forms/TForm3.h"
 #include "composer/forms/TForm4.h"
+#include "composer/forms/TForm5.h"
+#include "composer/forms/TForm6.h"
 #include "composer/forms/TForm7.h"
+#include "composer/forms/TForm8.h"
 #include "composer/forms/TForm9.h"
 #include "composer/output/HandOffReports.h"
 #include "platform/automation/Application.h"
@@ -30,7 +33,8 @@ void setText(ui::TextControl* control, const std::string& text) {
 }
 
 // Every field that the form has, by its role. The forms numbered by number parts take the recipients as
-// their units (分送, 发送), as the order does, whose post is the mayor's.
+// their units (分送, 发送), as the order does, whose post is the mayor's; the up-going forms name a signer
+// for each authority.
 void fill(const DocumentFields& f, const DownGoingInput& input) {
     setText(f.abbreviation, "某府");
     setText(f.serial, "12");
@@ -49,6 +53,9 @@ void fill(const DocumentFields& f, const DownGoingInput& input) {
     setText(f.copyTo, input.copyTo);
     setText(f.copies, input.copies);
     setText(f.signerPost, "市长");
+    const char* signers[] = {"王小明", "李华", "张强"};
+    for (std::size_t i = 0; i < f.signers.size(); ++i)
+        setText(f.signers[i], signers[i]);
 }
 
 // A form filled as the clerk fills it, and its output button.
@@ -80,6 +87,12 @@ FilledForm openFilled(DocumentKind kind, const DownGoingInput& input) {
         return open<TForm13>(input);
     case DocumentKind::Order:
         return open<TForm12>(input);
+    case DocumentKind::UpGoing:
+        return open<TForm5>(input);
+    case DocumentKind::UpGoingTwoAuthorities:
+        return open<TForm6>(input);
+    case DocumentKind::UpGoingThreeOrMoreAuthorities:
+        return open<TForm8>(input);
     case DocumentKind::OneAuthority:
         break;
     }
@@ -127,7 +140,7 @@ std::string DownGoingDocument::produceFile(Style style, const DownGoingInput& in
     bool party = style == Style::Party;
     paths().TemplateFolder = std::string(DQX_BUILT_TEMPLATES) + (party ? "/dang" : "");
     profile("xz", party ? "0" : "1");
-    profile("name", "某某市人民政府办公室");
+    profile("name", m_office.c_str());
     FilledForm form = openFilled(kind, input);
     std::size_t before = drafts.size();
     user([&] { form.output.click(); });

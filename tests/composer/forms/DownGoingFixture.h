@@ -26,7 +26,8 @@ struct DownGoingInput {
 enum class Style { Administrative, Party };
 
 // The form that writes the document: the down-going form (one authority), the joint forms, the minutes,
-// the briefing, the letter, the speech and the order. The minutes, the briefing and the order take the
+// the briefing, the letter, the speech, the order and the up-going forms of one, two and three
+// authorities. The minutes, the briefing and the order take the
 // recipients as their units (分送, 发送) and have no attachments or note; the briefing and the order have no
 // copy-to line, the speech no attachments or note, the order no marks, title or copies.
 enum class DocumentKind {
@@ -37,7 +38,10 @@ enum class DocumentKind {
     Briefing,
     Letter,
     Speech,
-    Order
+    Order,
+    UpGoing,
+    UpGoingTwoAuthorities,
+    UpGoingThreeOrMoreAuthorities
 };
 
 class DownGoingDocument : public HeadlessTest {
@@ -50,6 +54,8 @@ protected:
     // Makes `name` the current profile (the masthead's first name); keys written before stay with the old
     // one.
     void authority(const std::string& name) { m_authority = name; }
+    // Makes `name` the printing office (the profile's `name`), "某某市人民政府办公室" unless said.
+    void office(const std::string& name) { m_office = name; }
     // Fills the kind's form and presses the output button; returns the saved document's path.
     std::string produceFile(Style style, const DownGoingInput& input,
                             DocumentKind kind = DocumentKind::OneAuthority);
@@ -64,4 +70,5 @@ protected:
     testsupport::TempFolder m_data;
     std::vector<std::string> drafts;
     std::string m_authority = "某某市人民政府";
+    std::string m_office = "某某市人民政府办公室";
 };

@@ -161,8 +161,7 @@ struct Kind {
     Style style;
     bool wps;
     const char* copyTo;
-    // The joint forms' attachments, seals, date and note leave no room for the block on page 1, nor do the
-    // letter's, under its taller head.
+    // The joint forms' attachments, seals, date and note leave no room for the block on page 1.
     int pages;
 };
 
@@ -199,8 +198,8 @@ INSTANTIATE_TEST_SUITE_P(
         Kind{"MinutesWpsParty", DocumentKind::Minutes, Party, true, "", 1},
         Kind{"BriefingWordAdministrative", DocumentKind::Briefing, Administrative, false, "", 1},
         Kind{"BriefingWpsParty", DocumentKind::Briefing, Party, true, "", 1},
-        Kind{"LetterWordAdministrative", DocumentKind::Letter, Administrative, false, "市委办公室", 2},
-        Kind{"LetterWpsParty", DocumentKind::Letter, Party, true, "", 2},
+        Kind{"LetterWordAdministrative", DocumentKind::Letter, Administrative, false, "市委办公室", 1},
+        Kind{"LetterWpsParty", DocumentKind::Letter, Party, true, "", 1},
         Kind{"SpeechWordAdministrative", DocumentKind::Speech, Administrative, false,
              "市委办公室\r\n市政协办公室", 1},
         Kind{"SpeechWpsAdministrative", DocumentKind::Speech, Administrative, true, "", 1},

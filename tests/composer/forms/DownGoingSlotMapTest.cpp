@@ -36,10 +36,13 @@ TEST_F(DownGoingSlotMap, WordCopyFillsEverySlotBottomUp) {
         "font 18 name=标准公文_小标宋",
         "range 21-25 黑体",
         "before 16     （此件公开发布）|",
+        "spacing 16 0.0",
         "before 15 二○二六年十二月九日",
         "indent 13 -5",
         "before 13     附件：通知.doc||",
         "before 12 第一段|第二段|",
+        "keep with next 13",
+        "keep with next 14",
         "before 11 |各区县人民政府：",
         "after 9 关于做好冬季安全生产工作的通知",
         "font 10 name=标准公文_小标宋 size=22",
@@ -178,7 +181,7 @@ TEST_F(DownGoingSlotMap, RedLineAdjustFollowsTheDownGoingIndex) {
         RecordingEditor editor(3);
         for (const SlotRow& row : TForm2::outputPlan().wordRows)
             row(v, editor);
-        EXPECT_EQ(editor.with("spacing"), expected) << index;
+        EXPECT_EQ(editor.with("spacing 3 "), expected) << index;
     }
 }
 

@@ -60,12 +60,15 @@ TEST_F(JointSlotMap, TwoAuthoritiesWordCopyFillsEverySlotBottomUp) {
             "font 21 name=标准公文_小标宋",
             "range 22-26 黑体",
             "before 19     （此件公开发布）|",
+            "spacing 19 0.0",
             "before 18 二○二六年十二月九日",
             "before 17 |",
             "indent 17 -6",
             "before 17           2．乙|",
             "before 17     附件：1．甲|",
             "before 16 第一段|第二段|",
+            "keep with next 17",
+            "keep with next 18",
             "before 15 各区县人民政府：",
         },
         topRows(13, 11, 2));
@@ -180,6 +183,7 @@ TEST_F(JointSlotMap, ThreeAuthoritiesWordCopyFillsEverySlotBottomUp) {
             "font 24 name=标准公文_小标宋",
             "range 25-29 黑体",
             "before 22     （此件公开发布）|",
+            "spacing 22 0.0",
             "before 21 二○二六年十二月九日",
             "before 20 "
             "||　　发文机关　　　　　　发文机关　　　　　　发文机关||||"
@@ -188,6 +192,8 @@ TEST_F(JointSlotMap, ThreeAuthoritiesWordCopyFillsEverySlotBottomUp) {
             "before 20           2．乙|",
             "before 20     附件：1．甲|",
             "before 19 第一段|第二段|",
+            "keep with next 20",
+            "keep with next 21",
             "before 18 |各区县人民政府：",
         },
         topRows(17, 14, 3));

@@ -29,13 +29,15 @@ const Log LetterShapes = {"shape 1 name WJBT", "shape 2 name GWXH", "shape 3 nam
 
 // The letter's rows from the note up to the number, the same in both hosts but for the date's font.
 Log letterMiddle(bool wpsAdministrative) {
-    Log log = {"before 13     （此件公开发布）|"};
+    Log log = {"before 13     （此件公开发布）|", "spacing 13 0.0"};
     if (wpsAdministrative)
         log.push_back("font 12 name=标准公文_仿宋");
     Log rest = {"before 12 二○二六年十二月九日",
                 "indent 10 -5",
                 "before 10     附件：通知.doc||",
                 "before 9 第一段|第二段|",
+                "keep with next 10",
+                "keep with next 11",
                 "before 8 |各区县人民政府：",
                 "before 7 关于做好冬季安全生产工作的通知",
                 "font 7 name=标准公文_小标宋 size=22",
@@ -167,6 +169,7 @@ TEST_F(LettersSlotMap, SpeechWordCopyFillsEverySlotBottomUp) {
                     "font 22 name=标准公文_小标宋",
                     "range 22-26 黑体",
                     "before 12 第一段|第二段",
+                    "keep with next 13",
                     "before 11 各区县人民政府：",
                     "before 9 （二○二六年十二月九日）",
                     "align 9 1",
@@ -190,10 +193,11 @@ TEST_F(LettersSlotMap, SpeechWpsCopyByTheCopyToMemo) {
     EXPECT_EQ(plan.wpsTemplateWithCopyTo, "dqx6b.dqx");
     OutputValues v = filledValues(DocumentStyle::Administrative);
     Log copyTo = run(plan.wpsRowsWithCopyTo, v, 2);
-    EXPECT_EQ(Log(copyTo.begin(), copyTo.begin() + 9),
+    EXPECT_EQ(Log(copyTo.begin(), copyTo.begin() + 10),
               (Log{"after 24 |（共印100份）", "align 25 2", "before 24 " + FilledIssueLine,
                    "before 23 抄送：市委办公室。", "font 23 scaling=100", "after 21 主题词：安全生产 通知",
-                   "font 22 name=标准公文_小标宋", "range 23-27 黑体", "before 12 第一段|第二段"}));
+                   "font 22 name=标准公文_小标宋", "range 23-27 黑体", "before 12 第一段|第二段",
+                   "keep with next 13"}));
     v.copyTo.clear();
     RecordingEditor plain(2);
     for (const SlotRow& row : plan.wpsRows)
@@ -260,6 +264,10 @@ TEST_F(LettersSlotMap, OrderWordCopyFillsEverySlotBottomUp) {
                     "before 13 二○二六年十二月九日",
                     "before 10         市长|",
                     "before 9 第一段|第二段|||",
+                    "keep with next 10",
+                    "keep with next 11",
+                    "keep with next 12",
+                    "keep with next 13",
                     "before 6 第8号",
                     "font 6 name=黑体",
                     "align 6 1",

@@ -80,14 +80,14 @@ TEST_P(OlderUpGoingDocuments, EverySlotLandsWhereItBelongs) {
     EXPECT_EQ(paragraph(doc, 20), "关于申请安全生产专项经费的请示");
     EXPECT_EQ(paragraph(doc, 23),
               "为切实做好今冬明春安全生产工作，拟开展安全生产大检查，所需经费申请总公司解决。");
-    EXPECT_EQ(paragraph(doc, 25), "");
-    EXPECT_EQ(paragraph(doc, 26), "    附件：1．经费预算表");
-    EXPECT_EQ(paragraph(doc, 27), "          2．检查方案");
-    EXPECT_EQ(doc.Paragraphs().Item(26).Range().ParagraphFormat().characterUnitFirstLineIndent(), -6.0f);
+    // The attachments follow the body at once: the body takes no paragraph mark of its own.
+    EXPECT_EQ(paragraph(doc, 25), "    附件：1．经费预算表");
+    EXPECT_EQ(paragraph(doc, 26), "          2．检查方案");
+    EXPECT_EQ(doc.Paragraphs().Item(25).Range().ParagraphFormat().characterUnitFirstLineIndent(), -6.0f);
     EXPECT_EQ(doc.Paragraphs().Item(23).Range().ParagraphFormat().characterUnitFirstLineIndent(), 2.0f)
         << "the body keeps the slot's indent";
-    EXPECT_EQ(paragraph(doc, 32), "二○二六年十二月九日");
-    EXPECT_EQ(paragraph(doc, 33), "    （联系人：张三）");
+    EXPECT_EQ(paragraph(doc, 31), "二○二六年十二月九日");
+    EXPECT_EQ(paragraph(doc, 32), "    （联系人：张三）");
     EXPECT_EQ(cell(doc, 3, 1, 1), "主题词： 安全生产 经费 请示");
     EXPECT_EQ(cell(doc, 3, 2, 1), "抄送：总公司办公室。\r某某分公司办公室" + std::string(16, ' ') +
                                       " 2026年12月9日印发\r（共印20份）");
@@ -98,9 +98,9 @@ TEST_P(OlderUpGoingDocuments, EverySlotLandsWhereItBelongs) {
     EXPECT_EQ(rule.top(), 0.0f);
     EXPECT_NEAR(rule.width(), 441.0, 0.1);
     int anchor = doc.engine()->shapes().anchorPosition(rule.id());
-    automation::Range printingLine = doc.Paragraphs().Item(38).Range();
+    automation::Range printingLine = doc.Paragraphs().Item(37).Range();
     EXPECT_TRUE(anchor >= printingLine.start() && anchor < printingLine.end()) << "anchored at " << anchor;
-    EXPECT_EQ(paragraph(doc, 38), "某某分公司办公室" + std::string(16, ' ') + " 2026年12月9日印发");
+    EXPECT_EQ(paragraph(doc, 37), "某某分公司办公室" + std::string(16, ' ') + " 2026年12月9日印发");
     doc.Close();
 }
 

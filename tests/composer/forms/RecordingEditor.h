@@ -23,6 +23,7 @@ public:
     void setFirstLineIndentChars(int p, double chars) override {
         add("indent " + n(p) + " " + n(int(chars)));
     }
+    void keepWithNext(int p) override { add("keep with next " + n(p)); }
     void removeRuleBelow(int p) override { add("no rule below " + n(p)); }
     void setSingleSpacingWithLinesBefore(int p, double lines) override {
         add("spacing " + n(p) + " " + std::to_string(lines).substr(0, 3));
@@ -41,6 +42,9 @@ public:
     }
     void setShapeRelativeToPage(int s) override { add("shape " + n(s) + " to page"); }
     void hideShapeOutline(int s) override { add("shape " + n(s) + " no outline"); }
+    // A masthead box of 150 mm with the template's 55 points at 75 %; a query, not written down.
+    composer::ShapeTextRoom room{425.2, 55, 75};
+    composer::ShapeTextRoom shapeTextRoom(int) override { return room; }
     void addLine(double, double, double, double) override {
         ++m_shapes;
         add("line");

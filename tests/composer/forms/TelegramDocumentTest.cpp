@@ -74,7 +74,7 @@ TEST_F(TelegramDocument, TheFixedItemsHaveTheSameNamesOnTheSameBoxesInBothWordPr
     // The roles the masthead command gives the names: DB1 the page field, DB2 the rule's box (its top
     // border is the rule), DB3 the sending department; WJBT the red title.
     ASSERT_EQ(wps.size(), 4u);
-    EXPECT_NE(wps["DB1"].find("\"第　　页　共　　页\r\" top border 0"), std::string::npos) << wps["DB1"];
+    EXPECT_NE(wps["DB1"].find("\"第 1 页　共 1 页\r\" top border 0"), std::string::npos) << wps["DB1"];
     EXPECT_NE(wps["DB2"].find("top border 1"), std::string::npos) << wps["DB2"];
     EXPECT_NE(wps["DB2"].find("\"\r\""), std::string::npos) << "the rule's box holds no text: " << wps["DB2"];
     EXPECT_NE(wps["DB3"].find("\"" + Department + "\r\" top border 0"), std::string::npos) << wps["DB3"];
@@ -87,7 +87,7 @@ TEST_F(TelegramDocument, WithoutTheCheckBoxTheTitleAndTheDepartmentLandOnTheSame
     EXPECT_EQ(wps, word);
     EXPECT_EQ(wps.count("DB1") + wps.count("DB2") + wps.count("DB3"), 0u);
     EXPECT_NE(wps["Department"].find("\"" + Department + "\r\""), std::string::npos) << wps["Department"];
-    EXPECT_NE(wps["PageField"].find("\"第　　页　共　　页\r\""), std::string::npos) << wps["PageField"];
+    EXPECT_NE(wps["PageField"].find("\"第 1 页　共 1 页\r\""), std::string::npos) << wps["PageField"];
     EXPECT_NE(wps["WJBT"].find("\"内部密电\r\""), std::string::npos) << wps["WJBT"];
 }
 

@@ -43,6 +43,10 @@ protected:
 const Log WordAdministrativeHead = {
     "before 31 某某市人民政府|二○二六年三月十二日",
     "before 30 第一段|第二段|||",
+    "keep with next 31",
+    "keep with next 32",
+    "keep with next 33",
+    "keep with next 34",
     "before 29 各区县人民政府：",
     "before 27 关于做好冬季安全生产工作的通知",
     "font 27 name=标准公文_小标宋 size=22",
@@ -142,6 +146,7 @@ TEST_F(TelegramSlotMap, EmptyFieldsWriteNothingButTheDepartmentBoxIsAlwaysSet) {
     v.signers = {""};
     EXPECT_EQ(run(TForm15::outputPlan(TForm15::FixedItems::Plain).wordRows, v),
               (Log{"before 31 某某市人民政府|二○二六年三月十二日", "before 30 第一段|第二段|||",
+                   "keep with next 31", "keep with next 32", "keep with next 33", "keep with next 34",
                    "before 29 各区县人民政府：", "before 27 关于做好冬季安全生产工作的通知",
                    "font 27 name=标准公文_小标宋 size=22", "before 15 2026", "shape 2 name WJBT",
                    "shape 8 text ", "shape 2 font name=标准公文_小标宋", "after 12 秘密", "after 11 密级",

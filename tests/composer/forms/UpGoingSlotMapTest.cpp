@@ -65,11 +65,13 @@ TEST_F(UpGoingSlotMap, OneAuthorityWordCopyFillsEverySlotBottomUp) {
             "font 23 name=标准公文_小标宋",
             "range 29-33 黑体",
             "before 22     （此件公开发布）|",
+            "spacing 22 0.0",
             "before 21 二○二六年十二月九日",
             "before 20 ||",
             "indent 20 -5",
             "before 20 |    附件：通知.doc|",
             "before 19 第一段|第二段",
+            "keep with next 20",
             "before 18 |各区县人民政府：",
             "after 16 关于做好冬季安全生产工作的通知",
             "font 17 name=标准公文_小标宋 size=22",
@@ -154,7 +156,7 @@ TEST_F(UpGoingSlotMap, OneAuthorityAdjustsTheRedRuleByTheUpGoingIndex) {
         RecordingEditor editor(4);
         for (const SlotRow& row : TForm5::outputPlan().wpsRows)
             row(v, editor);
-        EXPECT_EQ(editor.with("spacing"), expected) << index;
+        EXPECT_EQ(editor.with("spacing 8 "), expected) << index;
     }
 }
 
@@ -173,12 +175,14 @@ TEST_F(UpGoingSlotMap, TwoAuthoritiesWordCopyFillsEverySlotBottomUp) {
             "font 28 name=标准公文_小标宋",
             "range 33-37 黑体",
             "before 26     （此件公开发布）|",
+            "spacing 26 0.0",
             "before 25 二○二六年十二月九日",
             "before 24 ||",
             "indent 24 -6",
             "before 24           2．乙|",
             "before 24 |    附件：1．甲|",
             "before 23 第一段|第二段",
+            "keep with next 24",
             "before 22 |各区县人民政府：",
             "before 21 关于做好冬季安全生产工作的通知",
             "font 21 name=标准公文_小标宋 size=22",
@@ -248,12 +252,14 @@ TEST_F(UpGoingSlotMap, ThreeAuthoritiesWordCopyChecksTheTemplatesBeforeTheSubjec
             "font 31 name=标准公文_小标宋",
             "range 38-42 黑体",
             "before 29     （此件公开发布）|",
+            "spacing 29 0.0",
             "before 28 二○二六年十二月九日",
             "before 27 ||　　发文机关　　　　　　发文机关　　　　　　发文机关||||"
             "　　　　　　　发文机关　　　　　　发文机关|||",
             "indent 26 -5",
             "before 26 |    附件：通知.doc|",
             "before 25 第一段|第二段",
+            "keep with next 26",
             "before 24 |各区县人民政府：",
             "before 23 关于做好冬季安全生产工作的通知",
             "font 23 name=标准公文_小标宋 size=22",

@@ -30,7 +30,9 @@ struct TemplateCase {
     const OutputPlan& (*plan)();
     enum { Word, Wps, WpsWithCopyTo } rows;
     int signers;
-    int numberRow; // the row of the head table that holds the number and the signers
+    int headTable; // the table that holds the number and the signers (the one authority's second: the
+                   // first holds the one-point paragraphs above the marks)
+    int numberRow; // its row that holds them
 };
 
 std::ostream& operator<<(std::ostream& out, const TemplateCase& c) {
@@ -64,7 +66,7 @@ protected:
     ~UpGoingTemplates() override { doc.Close(); }
 
     std::string cell(int row, int column) const {
-        std::string text = doc.Tables().Item(1).Cell(row, column).Range().text();
+        std::string text = doc.Tables().Item(GetParam().headTable).Cell(row, column).Range().text();
         return text.substr(0, text.size() - 2); // without the cell's end mark
     }
     automation::Range paragraphStarting(const std::string& prefix) const {
@@ -136,27 +138,27 @@ TEST_P(UpGoingTemplates, EveryShapeNameStandsOnItsOwnShape) {
 INSTANTIATE_TEST_SUITE_P(
     BothSets, UpGoingTemplates,
     testing::Values(
-        TemplateCase{"dqx2.dqx", "word.Application", false, TForm5::outputPlan, TemplateCase::Word, 1, 1},
-        TemplateCase{"dqx2.dqx", "word.Application", true, TForm5::outputPlan, TemplateCase::Word, 1, 1},
-        TemplateCase{"wps2a.dqx", "wps.Application", false, TForm5::outputPlan, TemplateCase::Wps, 1, 1},
-        TemplateCase{"wps2a.dqx", "wps.Application", true, TForm5::outputPlan, TemplateCase::Wps, 1, 1},
+        TemplateCase{"dqx2.dqx", "word.Application", false, TForm5::outputPlan, TemplateCase::Word, 1, 2, 1},
+        TemplateCase{"dqx2.dqx", "word.Application", true, TForm5::outputPlan, TemplateCase::Word, 1, 2, 1},
+        TemplateCase{"wps2a.dqx", "wps.Application", false, TForm5::outputPlan, TemplateCase::Wps, 1, 2, 1},
+        TemplateCase{"wps2a.dqx", "wps.Application", true, TForm5::outputPlan, TemplateCase::Wps, 1, 2, 1},
         TemplateCase{"wps2b.dqx", "wps.Application", false, TForm5::outputPlan, TemplateCase::WpsWithCopyTo,
-                     1, 1},
+                     1, 2, 1},
         TemplateCase{"wps2b.dqx", "wps.Application", true, TForm5::outputPlan, TemplateCase::WpsWithCopyTo, 1,
-                     1},
-        TemplateCase{"dqx22.dqx", "word.Application", false, TForm6::outputPlan, TemplateCase::Word, 2, 4},
-        TemplateCase{"dqx22.dqx", "word.Application", true, TForm6::outputPlan, TemplateCase::Word, 2, 4},
-        TemplateCase{"dqx22.dqx", "wps.Application", false, TForm6::outputPlan, TemplateCase::Wps, 2, 4},
-        TemplateCase{"dqx22.dqx", "wps.Application", true, TForm6::outputPlan, TemplateCase::Wps, 2, 4},
+                     2, 1},
+        TemplateCase{"dqx22.dqx", "word.Application", false, TForm6::outputPlan, TemplateCase::Word, 2, 1, 4},
+        TemplateCase{"dqx22.dqx", "word.Application", true, TForm6::outputPlan, TemplateCase::Word, 2, 1, 4},
+        TemplateCase{"dqx22.dqx", "wps.Application", false, TForm6::outputPlan, TemplateCase::Wps, 2, 1, 4},
+        TemplateCase{"dqx22.dqx", "wps.Application", true, TForm6::outputPlan, TemplateCase::Wps, 2, 1, 4},
         TemplateCase{"dqx22b.dqx", "wps.Application", false, TForm6::outputPlan, TemplateCase::WpsWithCopyTo,
-                     2, 4},
+                     2, 1, 4},
         TemplateCase{"dqx22b.dqx", "wps.Application", true, TForm6::outputPlan, TemplateCase::WpsWithCopyTo,
-                     2, 4},
-        TemplateCase{"dqx23.dqx", "word.Application", false, TForm8::outputPlan, TemplateCase::Word, 3, 5},
-        TemplateCase{"dqx23.dqx", "word.Application", true, TForm8::outputPlan, TemplateCase::Word, 3, 5},
-        TemplateCase{"dqx23.dqx", "wps.Application", false, TForm8::outputPlan, TemplateCase::Wps, 3, 5},
-        TemplateCase{"dqx23.dqx", "wps.Application", true, TForm8::outputPlan, TemplateCase::Wps, 3, 5},
+                     2, 1, 4},
+        TemplateCase{"dqx23.dqx", "word.Application", false, TForm8::outputPlan, TemplateCase::Word, 3, 1, 5},
+        TemplateCase{"dqx23.dqx", "word.Application", true, TForm8::outputPlan, TemplateCase::Word, 3, 1, 5},
+        TemplateCase{"dqx23.dqx", "wps.Application", false, TForm8::outputPlan, TemplateCase::Wps, 3, 1, 5},
+        TemplateCase{"dqx23.dqx", "wps.Application", true, TForm8::outputPlan, TemplateCase::Wps, 3, 1, 5},
         TemplateCase{"dqx23b.dqx", "wps.Application", false, TForm8::outputPlan, TemplateCase::WpsWithCopyTo,
-                     3, 5},
+                     3, 1, 5},
         TemplateCase{"dqx23b.dqx", "wps.Application", true, TForm8::outputPlan, TemplateCase::WpsWithCopyTo,
-                     3, 5}));
+                     3, 1, 5}));

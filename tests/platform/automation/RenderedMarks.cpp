@@ -84,7 +84,7 @@ int longestRun(const PixelMap& map, int row, Ink ink) {
 std::vector<SetText> textsWithFonts(const RenderedDocument& document) {
     wordproctest::ProgramOutput xml =
         wordproctest::runCapturing({"pdftohtml", "-xml", "-i", "-q", "-zoom", "1", "-stdout", document.pdf});
-    std::map<std::string, std::string> fonts;
+    std::map<std::string, std::pair<std::string, std::string>> fonts; // id: family, colour
     std::vector<SetText> texts;
     int page = 0;
     std::regex element(R"(<(page|fontspec|text)\b([^>]*)>(?:(.*?)</text>)?)");
@@ -94,10 +94,13 @@ std::vector<SetText> textsWithFonts(const RenderedDocument& document) {
         if (name == "page")
             page = std::stoi(attribute(tag, "number"));
         else if (name == "fontspec")
-            fonts[attribute(tag, "id")] = withoutSubsetTag(attribute(tag, "family"));
-        else
+            fonts[attribute(tag, "id")] = {withoutSubsetTag(attribute(tag, "family")),
+                                           attribute(tag, "color")};
+        else {
+            const auto& [font, color] = fonts[attribute(tag, "font")];
             texts.push_back({page, std::stod(attribute(tag, "left")), std::stod(attribute(tag, "top")),
-                             plainText((*it)[3]), fonts[attribute(tag, "font")]});
+                             plainText((*it)[3]), font, color});
+        }
     }
     return texts;
 }

@@ -49,6 +49,8 @@ void readLayout(const std::string& xhtml, RenderedDocument& document) {
     document.pages = page;
 }
 
+} // namespace
+
 RenderedDocument readPdf(const std::string& pdf, const std::string& folder) {
     RenderedDocument document;
     document.pdf = pdf;
@@ -64,8 +66,6 @@ RenderedDocument readPdf(const std::string& pdf, const std::string& folder) {
         document.problem = "the PDF has no pages";
     return document;
 }
-
-} // namespace
 
 std::vector<RenderedDocument> renderAll(const std::vector<std::string>& docx, const std::string& folder) {
     std::map<std::string, std::string> pdfs =

@@ -36,6 +36,8 @@ struct RenderedDocument {
 RenderedDocument render(const std::string& docx, const std::string& folder);
 // The same for several documents at once, with one start of LibreOffice; their names must differ.
 std::vector<RenderedDocument> renderAll(const std::vector<std::string>& docx, const std::string& folder);
+// Reads a PDF already made; `folder` takes the files that reading it makes.
+RenderedDocument readPdf(const std::string& pdf, const std::string& folder);
 
 // The lines of the page above its footer area (the last 30 mm), top to bottom.
 std::vector<RenderedLine> bodyLines(const RenderedDocument& document, int page);
@@ -53,8 +55,9 @@ std::optional<RenderedLine> lineWith(const RenderedDocument& document, const std
 struct SetText {
     int page = 0;
     double left = 0, top = 0;
-    std::string text; // without blanks
-    std::string font; // the embedded font's name without its subset tag, as "NotoSerifCJKjp-Black-VKana"
+    std::string text;  // without blanks
+    std::string font;  // the embedded font's name without its subset tag, as "NotoSerifCJKjp-Black-VKana"
+    std::string color; // as "#ff0000"
 };
 std::vector<SetText> textsWithFonts(const RenderedDocument& document);
 
